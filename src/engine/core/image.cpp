@@ -1,0 +1,59 @@
+#include "engine/core/image.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <climits>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int CHANNELS = 4;
+constexpr int LONGEST_SIDE = 8192;
+
+uint8_t ToByte(float level) {
+    return static_cast<uint8_t>(std::lround(Clamp01(level) * 255));
+}
+
+}  // namespace
+
+Pixel Pixel::From(Color color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+Image::Image(int width, int height, Pixel fill)
+    : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
+
+std::optional<Image> Image::Decode(std::string_view bytes) {
+    const bool knownFormat = bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8");
+    if (!knownFormat || bytes.size() > INT_MAX) return std::nullopt;
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int size = static_cast<int>(bytes.size());
+
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(data, size, &width, &height, &channels)) return std::nullopt;
+    if (width > LONGEST_SIDE || height > LONGEST_SIDE) return std::nullopt;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(data, size, &width, &height, &channels, CHANNELS), stbi_image_free);
+    if (!decoded) return std::nullopt;
+
+    Image image(width, height);
+    std::memcpy(static_cast<void*>(image.pixels.data()), decoded.get(), image.pixels.size() * CHANNELS);
+    image.FlipRows();
+    return image;
+}
+
+std::string Image::EncodePng() const {
+    std::string png;
+    if (pixels.empty()) return png;
+    const auto append = [](void* target, void* bytes, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), size);
+    };
+    stbi_write_png_to_func(append, &png, width, height, CHANNELS, &At(0, height - 1), -width * CHANNELS);
+    return png;
+}
+
+void Image::FlipRows() {
+    for (int y = 0; y < height / 2; ++y) std::swap_ranges(&At(0, y), &At(0, y) + width, &At(0, height - 1 - y));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+/// One pixel, with straight alpha.
+struct Pixel {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    static Pixel From(Color color);
+    Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+    bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in memory. As on the screen, (0, 0) is the bottom-left pixel, and rows run upwards.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Image() = default;
+    Image(int width, int height, Pixel fill = {});
+
+    /// Reads a PNG or JPEG; none when it is damaged or absurdly large.
+    static std::optional<Image> Decode(std::string_view bytes);
+    std::string EncodePng() const;
+
+    Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    void FlipRows();
+};

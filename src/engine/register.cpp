@@ -1,0 +1,7 @@
+#include "engine/register.h"
+
+#include "engine/scene/component.h"
+
+void RegisterEngine() {
+    RegisterComponents<Component>();
+}

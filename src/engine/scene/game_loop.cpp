@@ -1,0 +1,88 @@
+#include "engine/scene/game_loop.h"
+
+#include "engine/core/app.h"
+#include "engine/core/folders.h"
+#include "engine/core/frame.h"
+#include "engine/core/logs.h"
+#include "engine/core/prefs.h"
+#include "engine/core/rng.h"
+#include "engine/scene/running_routine.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/scene/scenes.h"
+
+namespace game_loop {
+namespace {
+
+bool isPaused = false;
+
+void DeliverInputAndMessages() {
+    logs::Deliver();
+    app::RunPosted();
+}
+
+void StepPhysics() {
+    while (frame::NextPhysicsStep()) {
+        SceneGraph::RunPhysicsSteps();
+        RunningRoutine::ResumeAll(RunningRoutine::Phase::PhysicsStep);
+    }
+}
+
+void StepGame() {
+    SceneGraph::RunFrameSteps();
+    RunningRoutine::ResumeAll(RunningRoutine::Phase::Frame);
+    SceneGraph::RunAnimateSteps();
+    SceneGraph::RunLateSteps();
+}
+
+void Present() {
+    // What this frame made is set up before it is first seen.
+    SceneGraph::RunStarts();
+    RunningRoutine::ResumeAll(RunningRoutine::Phase::EndOfFrame);
+}
+
+void TidyUp() {
+    SceneGraph::DestroyDoomed();
+    scenes::Switch();
+    RunningRoutine::FreeEnded();
+    prefs::Save();
+}
+
+}  // namespace
+
+void Open(const Setup& setup) {
+    if (!setup.packageFolder.empty()) folders::SetPackage(setup.packageFolder);
+    assets::OpenBuiltIn();
+    folders::Open(setup.appName, setup.dataFolder);
+    prefs::Load();
+    rng::Seed(setup.seed);
+}
+
+void RunFrame(double realSeconds) {
+    frame::Begin(realSeconds);
+    DeliverInputAndMessages();
+    SceneGraph::RunStarts();
+    StepPhysics();
+    StepGame();
+    Present();
+    TidyUp();
+}
+
+void Shutdown() {
+    SceneGraph::AnnounceQuit();
+    scenes::DestroyAll();
+    RunningRoutine::FreeEnded();
+    prefs::Save();
+}
+
+void SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) == paused) return;
+    SceneGraph::AnnouncePause(paused);
+    PauseChanged().Fire(paused);
+}
+
+Event<bool>& PauseChanged() {
+    static Event<bool> event;
+    return event;
+}
+
+}  // namespace game_loop

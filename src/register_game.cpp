@@ -1,0 +1,7 @@
+#include "register_game.h"
+
+#include "engine/register.h"
+
+void RegisterGame() {
+    RegisterEngine();
+}

@@ -1,0 +1,50 @@
+#include "support/engine_test.h"
+
+#include "engine/core/folders.h"
+#include "engine/core/prefs.h"
+#include "engine/register.h"
+#include "engine/scene/game_loop.h"
+#include "engine/scene/template.h"
+
+EngineTest::EngineTest() {
+    RegisterEngine();
+    folders::Open("test", folder.path / "data");
+    prefs::Load();
+    logs::Written().Add(listener, [this](const LogEntry& entry) { log.push_back(entry); });
+}
+
+EngineTest::~EngineTest() {
+    game_loop::Shutdown();
+    EXPECT_EQ(CaughtExceptions(), expectedExceptions);
+}
+
+void EngineTest::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) game_loop::RunFrame(FRAME);
+}
+
+void EngineTest::RunSeconds(double seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds / FRAME)));
+}
+
+Node& EngineTest::Make(std::string_view json, Node* parent) {
+    const auto source = std::make_shared<Template>();
+    source->root = Value::FromJson(json);
+    return Instantiate(source, parent);
+}
+
+void EngineTest::UseResources(const std::map<std::string, std::string>& files) {
+    assets::SetBuiltIn(Bundle::FromBytes(MakeZip(files, false)));
+}
+
+void EngineTest::UsePackage(std::string_view folderName) {
+    folders::SetPackage(BuildFolder() / folderName);
+    assets::OpenBuiltIn();
+}
+
+std::vector<std::string> EngineTest::Logged(LogLevel level) const {
+    std::vector<std::string> texts;
+    for (const LogEntry& entry : log) {
+        if (entry.level == level) texts.push_back(entry.text);
+    }
+    return texts;
+}
