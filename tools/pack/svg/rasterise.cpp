@@ -44,7 +44,8 @@ Box Measure(const Drawing& drawing) {
     rsvg_handle_get_geometry_for_layer(Load(drawing, {{0, 0}, {SIDE, SIDE}}).get(), nullptr, &viewport, &ink, nullptr,
                                        &error);
     Check(drawing, error);
-    const float margin = drawing.markup.find("filter=") == std::string::npos ? 1 : FILTER_MARGIN;
+    const bool filtered = drawing.markup.find("filter=") != std::string::npos;
+    const float margin = (filtered ? FILTER_MARGIN : 0) + 2 / drawing.density;
     const glm::vec2 low = glm::floor((glm::vec2(ink.x, ink.y) - margin) * drawing.density);
     const glm::vec2 high = glm::ceil((glm::vec2(ink.x + ink.width, ink.y + ink.height) + margin) * drawing.density);
     return {low / drawing.density, (high - low) / drawing.density};
@@ -81,6 +82,10 @@ Picture Cropped(const Drawing& drawing, const Picture& whole) {
         }
     }
     if (high.x == 0) Fail(drawing, "the picture draws nothing; give it a data-box if that is meant");
+    if (drawing.KeepsClearRim()) {
+        low = glm::max(low - 1, 0);
+        high = glm::min(high + 1, {whole.width, whole.height});
+    }
     const glm::ivec2 size = high - low;
     const Box box{whole.box.corner + glm::vec2(low) / drawing.density, glm::vec2(size) / drawing.density};
     Picture cropped{box, size.x, size.y, {}};

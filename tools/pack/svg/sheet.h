@@ -35,6 +35,9 @@ struct Drawing {
     float density = 1.5f;
     bool tile = false;
     bool solid = false;
+
+    /// Cropping leaves one clear texel all round, for smooth edges when turned, except where edges have to meet.
+    bool KeepsClearRim() const { return !tile && border == glm::vec4(0); }
 };
 
 /// A rasterised drawing.

@@ -1,0 +1,34 @@
+#include "pack/pipeline.h"
+
+#include "engine/core/zip.h"
+#include "pack/bundles/main_pack.h"
+#include "pack/nodes/check.h"
+#include "pack/package_folder.h"
+#include "pack/stages.h"
+
+namespace {
+
+using Stage = void (*)(Packer&);
+
+const std::vector<Stage> SOURCE_STAGES{
+    PackArt, PackScenes, PackTemplates, PackData, PackSettings, PackFonts,
+};
+
+}  // namespace
+
+void PackContent(const PackOptions& options) {
+    const PackageFolder package(options.package, options.content);
+    if (package.IsUpToDate()) return;
+
+    Packer packer(options.content, options.cache);
+    ForEachInParallel(SOURCE_STAGES, [&](Stage stage) { stage(packer); });
+    PackAtlases(packer);
+    const PackContents mainPack = TakeMainPack(packer);
+    // Nearly all of it is pages and sounds, which are compressed already.
+    std::string resources = MakeZip(packer.entries, false);
+    CheckNodes(packer, resources, mainPack);
+
+    packer.AddLoose("resources.zip", std::move(resources));
+    for (auto& [path, bytes] : MainPackFiles(mainPack, options.package)) packer.AddLoose(path, std::move(bytes));
+    package.Update(packer.looseFiles);
+}
