@@ -12,6 +12,24 @@
 #include "pack/atlas/layout.h"
 #include "tools/content_folder.h"
 
+struct Poster : Asset {
+    static constexpr const char* KIND = "picture";
+    static std::string FileName(std::string_view name) { return std::string(name) + ".sprite"; }
+    static std::shared_ptr<Poster> Decode(const AssetEntry&) { return std::make_shared<Poster>(); }
+};
+
+struct Billboard : Component {
+    static void Describe(Type<Billboard>& type) {
+        type.Field("poster", &Billboard::poster).Field("lamp", &Billboard::lamp).Field("onTap", &Billboard::onTap);
+        type.Action("Flip", &Billboard::Flip);
+    }
+    void Flip() {}
+
+    std::shared_ptr<Poster> poster;
+    Ref<Node> lamp;
+    ActionList onTap;
+};
+
 namespace {
 
 using testing::HasSubstr;
@@ -102,24 +120,6 @@ TEST_F(Pipeline, ThePackageFollowsTheContentWhateverStateTheCacheIsIn) {
     Pack();
     EXPECT_EQ(files::Read(package / "resources.zip"), first);
 }
-
-struct Poster : Asset {
-    static constexpr const char* KIND = "picture";
-    static std::string FileName(std::string_view name) { return std::string(name) + ".sprite"; }
-    static std::shared_ptr<Poster> Decode(const AssetEntry&) { return std::make_shared<Poster>(); }
-};
-
-struct Billboard : Component {
-    static void Describe(Type<Billboard>& type) {
-        type.Field("poster", &Billboard::poster).Field("lamp", &Billboard::lamp).Field("onTap", &Billboard::onTap);
-        type.Action("Flip", &Billboard::Flip);
-    }
-    void Flip() {}
-
-    std::shared_ptr<Poster> poster;
-    Ref<Node> lamp;
-    ActionList onTap;
-};
 
 class BundledContent : public Pipeline {
 protected:

@@ -12,7 +12,7 @@ namespace svg {
 using Colors = std::map<std::string, std::string, std::less<>>;
 
 /// A crescent is its shape's own paint under this much of this tint.
-constexpr std::string_view SHADE_TINT = "#8a5fc4";
+constexpr std::string_view SHADE_TINT = "#8a60c4";
 constexpr float SHADE_STRENGTH = 0.22f;
 
 /// Reads a YAML file of `name: "#rrggbb"` lines. A missing file has no colours.
