@@ -1,0 +1,47 @@
+#include "engine/platform/gl_context.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+namespace gl_context {
+namespace {
+
+constexpr int CHANNEL_BITS = 8;
+
+SDL_GLContext context = nullptr;
+
+void AskForEs3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, CHANNEL_BITS);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+[[noreturn]] void FailForLackOfGl() {
+    throw PlatformError(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
+}
+
+}  // namespace
+
+SDL_Window* CreateWithWindow(const char* title, int width, int height, unsigned windowFlags) {
+    AskForEs3();
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          windowFlags | SDL_WINDOW_OPENGL);
+    if (!window) FailForLackOfGl();
+    context = SDL_GL_CreateContext(window);
+    if (!context) FailForLackOfGl();
+    return window;
+}
+
+void Ensure() {
+    if (context) return;
+    // Without a window nobody polls for the quit event that SDL would turn Ctrl+C into.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_VideoInit("offscreen") != 0) FailForLackOfGl();
+    CreateWithWindow("", 1, 1, SDL_WINDOW_HIDDEN);
+}
+
+}  // namespace gl_context

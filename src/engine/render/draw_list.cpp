@@ -1,0 +1,90 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+void DrawList::Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    clips.clear();
+    SetTransform(Mat4(1));
+    SetMaterial(nullptr);
+    SetClip(std::nullopt);
+}
+
+void DrawList::SetTransform(const Mat4& localToWorld) {
+    right = localToWorld[0];
+    up = localToWorld[1];
+    origin = localToWorld[3];
+}
+
+void DrawList::SetMaterial(const Material* newMaterial) {
+    material = newMaterial;
+    blend = material ? material->blend : Blend::Normal;
+}
+
+void DrawList::SetClip(const std::optional<Rect>& world) {
+    if (world && (clips.empty() || clips.back() != *world)) clips.push_back(*world);
+    clip = world ? static_cast<uint32_t>(clips.size()) : 0;
+}
+
+void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> corners,
+                            std::span<const uint16_t> triangles, Color tint) {
+    if (triangles.empty() || IsInvisible(tint)) return;
+    UseTexture(texture);
+    const auto first = static_cast<uint32_t>(vertices.size());
+    for (const Vertex& corner : corners) {
+        vertices.push_back({ToWorld(corner.position), corner.uv, Pack(corner.color * tint)});
+    }
+    for (const uint16_t corner : triangles) indices.push_back(first + corner);
+}
+
+void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv, Color color) {
+    if (IsInvisible(color)) return;
+    UseTexture(texture);
+    const auto first = static_cast<uint32_t>(vertices.size());
+    const glm::u8vec4 packed = Pack(color);
+    const Vec2 corner = ToWorld(area.Min());
+    const Vec2 across = right * area.width;
+    const Vec2 upwards = up * area.height;
+    vertices.push_back({corner, uv.Min(), packed});
+    vertices.push_back({corner + across, {uv.x + uv.width, uv.y}, packed});
+    vertices.push_back({corner + across + upwards, uv.Max(), packed});
+    vertices.push_back({corner + upwards, {uv.x, uv.y + uv.height}, packed});
+    for (const uint32_t offset : QUAD_INDICES) indices.push_back(first + offset);
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color color) {
+    AddQuad(sprite.texture.get(), area, sprite.uv, color);
+}
+
+bool DrawList::IsInvisible(Color color) const {
+    return color.a <= 0 && blend != Blend::Replace && !(material && material->shader);
+}
+
+void DrawList::UseTexture(const Texture* texture) {
+    if (!texture) texture = (material && material->texture ? material->texture : Texture::White()).get();
+    const Batch next{.texture = texture,
+                     .material = material && material->shader ? material : nullptr,
+                     .blend = blend == Blend::Add ? Blend::Normal : blend,
+                     .clip = clip,
+                     .firstIndex = static_cast<uint32_t>(indices.size())};
+    if (!batches.empty()) {
+        const Batch& last = batches.back();
+        const bool sameState = last.material == next.material && last.blend == next.blend && last.clip == next.clip;
+        if (sameState && last.texture == next.texture) return;
+    }
+    batches.push_back(next);
+}
+
+glm::u8vec4 DrawList::Pack(Color color) const {
+    if (material) color = color * material->color;
+    const float alpha = Clamp01(color.a);
+    const auto toByte = [](float level) { return static_cast<uint8_t>(Clamp01(level) * 255 + 0.5f); };
+    // With premultiplied alpha, light that covers nothing is simply added.
+    const float coverage = blend == Blend::Add ? 0 : alpha;
+    return {toByte(Clamp01(color.r) * alpha), toByte(Clamp01(color.g) * alpha), toByte(Clamp01(color.b) * alpha),
+            toByte(coverage)};
+}

@@ -1,0 +1,72 @@
+#include "engine/render/draw_queue.h"
+
+#include <tuple>
+
+#include "engine/core/guard.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+
+const DrawList& DrawQueue::Collect(const CameraView& view) {
+    return Gather([&](const Renderer& renderer) { return view.Shows(renderer); });
+}
+
+const DrawList& DrawQueue::CollectOverlays() {
+    return Gather([](const Renderer& renderer) { return renderer.IsRunning() && renderer.IsOverlay(); });
+}
+
+template <class Filter>
+const DrawList& DrawQueue::Gather(Filter isWanted) {
+    static DrawQueue queue;
+    queue.items.clear();
+    for (Renderer* renderer : Renderer::All()) {
+        Guarded([&] {
+            if (isWanted(*renderer)) queue.Add(*renderer, false);
+        });
+    }
+    for (const auto& [node, group] : SortingGroup::Running()) queue.Add(*group, true);
+
+    const auto isBehind = [](const Item& a, const Item& b) {
+        if (a.within != b.within) return std::less()(a.within, b.within);
+        return std::tie(a.layer, a.order, a.nearness, a.birthOrder) <
+               std::tie(b.layer, b.order, b.nearness, b.birthOrder);
+    };
+    if (!std::ranges::is_sorted(queue.items, isBehind)) std::ranges::sort(queue.items, isBehind);
+
+    queue.list.Clear();
+    queue.Emit(nullptr);
+    return queue.list;
+}
+
+const SortingGroup* DrawQueue::GroupAround(const Node* node) {
+    const SortingGroup::ByNode& groups = SortingGroup::Running();
+    for (; node && !groups.empty(); node = node->Parent()) {
+        if (const auto found = groups.find(node); found != groups.end()) return found->second;
+    }
+    return nullptr;
+}
+
+void DrawQueue::Add(Sortable& subject, bool isGroup) {
+    const Node& node = subject.Owner();
+    const float z = node.Position().z;
+    items.push_back({.within = GroupAround(isGroup ? node.Parent() : &node),
+                     .layer = static_cast<int>(subject.layer),
+                     .order = subject.sortingOrder,
+                     .nearness = std::isnan(z) ? 0 : -z,
+                     .birthOrder = subject.birthOrder,
+                     .subject = &subject,
+                     .isGroup = isGroup});
+}
+
+void DrawQueue::Emit(const SortingGroup* group) {
+    for (const Item& item : std::ranges::equal_range(items, group, {}, &Item::within)) {
+        if (item.isGroup) {
+            Emit(static_cast<const SortingGroup*>(item.subject));
+            continue;
+        }
+        auto& renderer = static_cast<Renderer&>(*item.subject);
+        list.SetTransform(renderer.Owner().WorldMatrix());
+        list.SetMaterial(renderer.material.get());
+        list.SetClip(std::nullopt);
+        Guarded([&] { renderer.Draw(list); });
+    }
+}

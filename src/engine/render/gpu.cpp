@@ -1,0 +1,170 @@
+#include "engine/render/gpu.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+namespace gpu {
+namespace {
+
+struct Discarded {
+    Resource kind;
+    GLuint name;
+};
+
+std::vector<Discarded>& Garbage() {
+    // Never destroyed, since statics add to it while the process ends.
+    static auto& garbage = *new std::vector<Discarded>;
+    return garbage;
+}
+
+void CollectGarbage() {
+    for (const auto& [kind, name] : Garbage()) {
+        switch (kind) {
+            case Resource::Texture: glDeleteTextures(1, &name); break;
+            case Resource::Framebuffer: glDeleteFramebuffers(1, &name); break;
+            case Resource::Program: glDeleteProgram(name); break;
+        }
+    }
+    Garbage().clear();
+}
+
+/// The one pair of buffers that every draw list passes through.
+class VertexStream {
+public:
+    VertexStream() {
+        using Packed = DrawList::PackedVertex;
+        glGenVertexArrays(1, &layout);
+        glGenBuffers(1, &vertices);
+        glGenBuffers(1, &indices);
+        glBindVertexArray(layout);
+        glBindBuffer(GL_ARRAY_BUFFER, vertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+        Describe(0, 2, GL_FLOAT, offsetof(Packed, position));
+        Describe(1, 2, GL_FLOAT, offsetof(Packed, uv));
+        Describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Packed, color));
+    }
+
+    void Fill(const DrawList& list) const {
+        glBindVertexArray(layout);
+        glBindBuffer(GL_ARRAY_BUFFER, vertices);
+        glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
+    }
+
+private:
+    static void Describe(GLuint attribute, int count, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawList::PackedVertex),
+                              reinterpret_cast<const void*>(offset));
+    }
+
+    GLuint layout = 0;
+    GLuint vertices = 0;
+    GLuint indices = 0;
+};
+
+void BindSurface(const Surface& surface) {
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+    glViewport(0, 0, surface.size.x, surface.size.y);
+}
+
+void ApplyBlend(Blend blend) {
+    if (blend == Blend::Replace) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(blend == Blend::Multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void ApplyClip(const Rect& world, const Surface& surface, const Mat4& worldToClip) {
+    const Bounds clip = Bounds{Vec3(world.Min(), 0), Vec3(world.Max(), 0)}.Transformed(worldToClip);
+    const auto toPixels = [&](Vec2 point) {
+        return Vec2i(glm::round(glm::clamp(point * 0.5f + 0.5f, 0.0f, 1.0f) * Vec2(surface.size)));
+    };
+    const Vec2i corner = toPixels(clip.min);
+    const Vec2i size = world.width > 0 && world.height > 0 ? toPixels(clip.max) - corner : Vec2i(0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void BindTexture(int unit, const Texture& texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture.Handle());
+}
+
+void ApplyProperties(const Material& material) {
+    int nextUnit = 1;
+    for (const auto& [name, value] : material.Properties()) {
+        const int location = material.shader->UniformLocation(name);
+        if (location < 0) continue;
+        if (const auto* number = std::get_if<float>(&value)) {
+            glUniform1f(location, *number);
+        } else if (const auto* vector = std::get_if<Vec4>(&value)) {
+            glUniform4fv(location, 1, glm::value_ptr(*vector));
+        } else if (const auto* matrix = std::get_if<Mat4>(&value)) {
+            glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(*matrix));
+        } else {
+            const auto& texture = std::get<std::shared_ptr<Texture>>(value);
+            BindTexture(nextUnit, texture ? *texture : *Texture::White());
+            glUniform1i(location, nextUnit++);
+        }
+    }
+}
+
+void ApplyShader(const Material* material, const Mat4& worldToClip) {
+    const Shader& shader = material ? *material->shader : Shader::Standard();
+    shader.Use();
+    glUniformMatrix4fv(shader.UniformLocation("worldToClip"), 1, GL_FALSE, glm::value_ptr(worldToClip));
+    if (material) ApplyProperties(*material);
+}
+
+}  // namespace
+
+Mat4 PixelsToClip(Vec2i size) {
+    return glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y));
+}
+
+void Clear(const Surface& surface, Color color) {
+    BindSurface(surface);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+int Draw(const Surface& surface, const DrawList& list, const Mat4& worldToClip) {
+    CollectGarbage();
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    if (batches.empty()) return 0;
+
+    static const VertexStream stream;
+    stream.Fill(list);
+    BindSurface(surface);
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
+        if (index == 0 || batch.material != batches[index - 1].material) ApplyShader(batch.material, worldToClip);
+        BindTexture(0, *batch.texture);
+        ApplyBlend(batch.blend);
+        if (batch.clip) ApplyClip(list.Clips()[batch.clip - 1], surface, worldToClip);
+
+        const size_t end = index + 1 < batches.size() ? batches[index + 1].firstIndex : list.Indices().size();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - batch.firstIndex), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+        if (batch.clip) glDisable(GL_SCISSOR_TEST);
+    }
+    return static_cast<int>(batches.size());
+}
+
+void Discard(Resource kind, unsigned name) {
+    if (name) Garbage().push_back({kind, name});
+}
+
+}  // namespace gpu

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/assets/asset.h"
+#include "engine/core/image.h"
+#include "engine/core/math.h"
+
+/// How a texture is read between and beyond its texels.
+struct Sampling {
+    /// Keeps a picture smooth when it is drawn at less than half its size.
+    bool mipmaps = true;
+    /// Repeats beyond the edges, in place of smearing the edge texels.
+    bool repeat = false;
+};
+
+/// Pixels that can be drawn. A texture is decoded and sent to the graphics driver when it is first drawn, so making or
+/// loading one needs no GL. Texture coordinates run from (0, 0) at the bottom-left to (1, 1) at the top-right.
+class Texture : public Asset {
+public:
+    // As an asset, a texture is a picture of content/art, cut out of its atlas.
+    static constexpr const char* KIND = "picture";
+    static std::string FileName(std::string_view name);
+    static std::shared_ptr<Texture> Decode(const AssetEntry& entry);
+
+    explicit Texture(Image pixels, Sampling sampling = {});
+    /// `source` is asked for the pixels whenever they are needed, so that none are kept in memory.
+    Texture(Vec2i texels, std::function<Image()> source, Sampling sampling = {});
+    ~Texture() override;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    /// From the bytes of a PNG or JPEG; none, with a logged error, when their header is damaged. Damage further in shows
+    /// when the pixels are needed: that is logged too, and the texture is then transparent.
+    static std::shared_ptr<Texture> FromFile(std::string bytes, Sampling sampling = {});
+    static const std::shared_ptr<Texture>& White();
+
+    /// In texels.
+    int Width() const { return width; }
+    int Height() const { return height; }
+    /// In picture pixels, 100 to the world unit. It differs from the texel count only for a picture of content/art.
+    Vec2 Size() const { return size; }
+    void SetSize(Vec2 picturePixels) { size = picturePixels; }
+
+    /// A copy of the pixels.
+    virtual Image ReadPixels() const;
+    /// Overwrites the texels from (x, y) rightwards and upwards. Throws when the patch does not fit.
+    void Update(int x, int y, const Image& patch);
+
+    /// The GL name of the texture, up to date and with premultiplied alpha.
+    unsigned Handle() const;
+
+protected:
+    /// Tells the texture that GL has drawn into it.
+    void MarkChanged() const { mipmapsStale = true; }
+
+private:
+    void Upload() const;
+
+    int width;
+    int height;
+    Vec2 size;
+    Sampling sampling;
+    /// The pixels are in one of these two, or for a `RenderTexture` in neither.
+    std::function<Image()> source;
+    std::optional<Image> image;
+    mutable unsigned handle = 0;
+    mutable bool mipmapsStale = true;
+};
