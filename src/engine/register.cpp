@@ -1,7 +1,9 @@
 #include "engine/register.h"
 
+#include "engine/render/render.h"
 #include "engine/scene/component.h"
 
 void RegisterEngine() {
     RegisterComponents<Component>();
+    RegisterRender();
 }

@@ -25,15 +25,23 @@ Pixel Pixel::From(Color color) {
 Image::Image(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
-std::optional<Image> Image::Decode(std::string_view bytes) {
+std::optional<Vec2i> Image::Measure(std::string_view bytes) {
     const bool knownFormat = bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8");
     if (!knownFormat || bytes.size() > INT_MAX) return std::nullopt;
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(data, static_cast<int>(bytes.size()), &width, &height, &channels)) return std::nullopt;
+    if (width > LONGEST_SIDE || height > LONGEST_SIDE) return std::nullopt;
+    return Vec2i(width, height);
+}
+
+std::optional<Image> Image::Decode(std::string_view bytes) {
+    if (!Measure(bytes)) return std::nullopt;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int size = static_cast<int>(bytes.size());
 
     int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(data, size, &width, &height, &channels)) return std::nullopt;
-    if (width > LONGEST_SIDE || height > LONGEST_SIDE) return std::nullopt;
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
         stbi_load_from_memory(data, size, &width, &height, &channels, CHANNELS), stbi_image_free);
     if (!decoded) return std::nullopt;

@@ -28,6 +28,8 @@ struct Image {
 
     /// Reads a PNG or JPEG; none when it is damaged or absurdly large.
     static std::optional<Image> Decode(std::string_view bytes);
+    /// The width and height that `Decode` would give, from the header alone.
+    static std::optional<Vec2i> Measure(std::string_view bytes);
     std::string EncodePng() const;
 
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<Camera*> running;
+std::vector<Camera*> runningCameras;
 
 /// The upright rectangle round one that has been through a 2D transformation.
 Rect Enclose(const Rect& local, Vec2 right, Vec2 up, Vec2 origin) {
@@ -40,7 +40,7 @@ void Camera::Describe(Type<Camera>& type) {
 
 Camera* Camera::Main() {
     Camera* first = nullptr;
-    for (Camera* camera : running) {
+    for (Camera* camera : runningCameras) {
         if (camera->main) return camera;
         if (!camera->targetTexture && (!first || camera->depth < first->depth)) first = camera;
     }
@@ -48,8 +48,9 @@ Camera* Camera::Main() {
 }
 
 std::span<Camera* const> Camera::All() {
-    if (!std::ranges::is_sorted(running, {}, &Camera::depth)) std::ranges::stable_sort(running, {}, &Camera::depth);
-    return running;
+    if (!std::ranges::is_sorted(runningCameras, {}, &Camera::depth))
+        std::ranges::stable_sort(runningCameras, {}, &Camera::depth);
+    return runningCameras;
 }
 
 Vec2 Camera::PixelSize() const {
@@ -104,11 +105,11 @@ void Camera::RenderTo(RenderTexture& texture) const {
 }
 
 void Camera::OnEnable() {
-    running.push_back(this);
+    runningCameras.push_back(this);
 }
 
 void Camera::OnDisable() {
-    std::erase(running, this);
+    std::erase(runningCameras, this);
 }
 
 glm::mat2 Camera::Axes() const {

@@ -16,7 +16,8 @@ void DrawScreen(const gpu::Surface& surface) {
     bool blank = true;
     for (const Camera* camera : Camera::All()) {
         if (camera->targetTexture) continue;
-        if (camera->clears || blank) gpu::Clear(surface, camera->clears ? camera->background.WithAlpha(1) : Color::Black());
+        if (camera->clears || blank)
+            gpu::Clear(surface, camera->clears ? camera->background.WithAlpha(1) : Color::Black());
         blank = false;
         const CameraView view = camera->View();
         screenDrawCalls += gpu::Draw(surface, DrawQueue::Collect(view), view.worldToClip);

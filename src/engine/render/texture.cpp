@@ -84,7 +84,8 @@ void Texture::Update(int x, int y, const Image& patch) {
     if (patch.pixels.empty()) return;
     if (source) image = std::exchange(source, nullptr)();
     if (image) {
-        for (int row = 0; row < patch.height; ++row) std::copy_n(&patch.At(0, row), patch.width, &image->At(x, y + row));
+        for (int row = 0; row < patch.height; ++row)
+            std::copy_n(&patch.At(0, row), patch.width, &image->At(x, y + row));
         if (!handle) return;
     }
     glBindTexture(GL_TEXTURE_2D, Handle());

@@ -33,8 +33,8 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    /// From the bytes of a PNG or JPEG; none, with a logged error, when their header is damaged. Damage further in shows
-    /// when the pixels are needed: that is logged too, and the texture is then transparent.
+    /// From the bytes of a PNG or JPEG; none, with a logged error, when their header is damaged. Damage further in
+    /// shows when the pixels are needed: that is logged too, and the texture is then transparent.
     static std::shared_ptr<Texture> FromFile(std::string bytes, Sampling sampling = {});
     static const std::shared_ptr<Texture>& White();
 

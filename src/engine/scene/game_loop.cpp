@@ -6,6 +6,8 @@
 #include "engine/core/logs.h"
 #include "engine/core/prefs.h"
 #include "engine/core/rng.h"
+#include "engine/platform/input.h"
+#include "engine/render/render.h"
 #include "engine/scene/running_routine.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
@@ -16,6 +18,7 @@ namespace {
 bool isPaused = false;
 
 void DeliverInputAndMessages() {
+    input::BeginFrame();
     logs::Deliver();
     app::RunPosted();
 }
@@ -37,6 +40,7 @@ void StepGame() {
 void Present() {
     // What this frame made is set up before it is first seen.
     SceneGraph::RunStarts();
+    render::RunCameras();
     RunningRoutine::ResumeAll(RunningRoutine::Phase::EndOfFrame);
 }
 
