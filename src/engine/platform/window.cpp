@@ -68,7 +68,7 @@ void Window::PollEvents() {
 }
 
 void Window::Present() {
-    SDL_GL_SwapWindow(window);
+    if (showing) SDL_GL_SwapWindow(window);
 }
 
 void Window::Handle(const SDL_Event& event) {

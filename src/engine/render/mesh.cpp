@@ -5,7 +5,7 @@
 const std::shared_ptr<Mesh>& Mesh::Quad() {
     static const std::shared_ptr<Mesh> quad = [] {
         std::vector<Vertex> corners;
-        for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) corners.push_back({uv - 0.5f, uv});
+        for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) corners.push_back({uv - 0.5f, uv});
         auto mesh = std::make_shared<Mesh>();
         mesh->Set(std::move(corners), {std::begin(QUAD_INDICES), std::end(QUAD_INDICES)});
         return mesh;

@@ -50,7 +50,7 @@ void SpriteShape::AddPart(const Sprite& sprite, const Rect& area, const Rect& pa
     if (area.width == 0 || area.height == 0) return;
     for (const uint16_t corner : QUAD_INDICES) indices.push_back(static_cast<uint16_t>(vertices.size() + corner));
     const Rect uv = PartOf(sprite.uv, part);
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         vertices.push_back({At(area, corner), At(uv, corner)});
     }
 }
