@@ -1,0 +1,69 @@
+#include "support/test_server.h"
+
+#include <httplib.h>
+
+#include "engine/core/text.h"
+
+struct TestServer::State {
+    httplib::Server server;
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::mutex mutex;
+    std::map<std::string, std::function<Reply(const Request&)>> routes;
+    std::vector<Request> requests;
+    std::atomic<bool> closing = false;
+    std::jthread thread;
+
+    Reply Answer(const Request& request) {
+        std::unique_lock lock(mutex);
+        requests.push_back(request);
+        const auto answer = routes[request.path];
+        lock.unlock();
+        return answer ? answer(request) : Reply{404};
+    }
+};
+
+TestServer::TestServer() : state(std::make_unique<State>()) {
+    const auto handle = [this](const httplib::Request& in, httplib::Response& out) {
+        Request request{in.method, in.path, {}, in.body};
+        for (const auto& [name, value] : in.headers) request.headers[text::Lower(name)] = value;
+        const Reply reply = state->Answer(request);
+        out.status = reply.status;
+        out.body = reply.body;
+        for (const auto& [name, value] : reply.headers) out.set_header(name, value);
+    };
+    state->server.Get(".*", handle).Post(".*", handle);
+    state->thread = std::jthread([this] { state->server.listen_after_bind(); });
+    while (!state->server.is_running()) std::this_thread::yield();
+}
+
+TestServer::~TestServer() {
+    state->closing = true;
+    state->closing.notify_all();
+    state->server.stop();
+    state->thread.join();
+}
+
+void TestServer::Route(const std::string& path, std::function<Reply(const Request&)> answer) {
+    const std::lock_guard lock(state->mutex);
+    state->routes[path] = std::move(answer);
+}
+
+void TestServer::Route(const std::string& path, const Reply& reply) {
+    Route(path, [reply](const Request&) { return reply; });
+}
+
+void TestServer::Stall(const std::string& path) {
+    Route(path, [this](const Request&) {
+        state->closing.wait(false);
+        return Reply();
+    });
+}
+
+std::string TestServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(state->port) + path;
+}
+
+std::vector<TestServer::Request> TestServer::Requests() const {
+    const std::lock_guard lock(state->mutex);
+    return state->requests;
+}

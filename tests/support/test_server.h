@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// A real HTTP server on a free loopback port, for as long as the object lives.
+class TestServer {
+public:
+    struct Request {
+        std::string method;
+        std::string path;
+        /// Names in lower case.
+        std::map<std::string, std::string> headers;
+        std::string body;
+    };
+
+    struct Reply {
+        int status = 200;
+        std::string body;
+        std::map<std::string, std::string> headers;
+    };
+
+    TestServer();
+    ~TestServer();
+
+    /// Answers GET and POST for a path, on the server's threads. Other paths get 404.
+    void Route(const std::string& path, std::function<Reply(const Request&)> answer);
+    void Route(const std::string& path, const Reply& reply);
+    /// Takes requests for a path and never answers them.
+    void Stall(const std::string& path);
+
+    std::string Url(const std::string& path = "") const;
+    std::vector<Request> Requests() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
