@@ -5,18 +5,13 @@
 #include <set>
 
 #include "engine/assets/plain_assets.h"
-#include "engine/core/image.h"
+#include "engine/core/plain_png.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/action_list.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type.h"
 #include "pack/atlas/layout.h"
 #include "tools/content_folder.h"
-
-struct Poster : Asset {
-    static constexpr const char* KIND = "picture";
-    static std::string FileName(std::string_view name) { return std::string(name) + ".sprite"; }
-    static std::shared_ptr<Poster> Decode(const AssetEntry&) { return std::make_shared<Poster>(); }
-};
 
 struct Billboard : Component {
     static void Describe(Type<Billboard>& type) {
@@ -25,7 +20,7 @@ struct Billboard : Component {
     }
     void Flip() {}
 
-    std::shared_ptr<Poster> poster;
+    std::shared_ptr<Sprite> poster;
     Ref<Node> lamp;
     ActionList onTap;
 };
@@ -80,6 +75,18 @@ TEST_F(Pipeline, PicturesBecomeSpritesOnSharedPages) {
     EXPECT_EQ(Texel("toys/kit/bar", 0, 0), (Pixel{255, 255, 255, 51}));
     EXPECT_EQ(Texel("toys/kit/bar", 41, 21), (Pixel{0, 255, 0, 255}));
     EXPECT_EQ(Texel("garden/red", 11, 11), (Pixel{255, 0, 0, 255}));
+}
+
+TEST_F(Pipeline, PagesTakeTheDecodersShortCutAndOtherFilesDoNot) {
+    Write("art/ramp.svg", "<svg viewBox='0 0 2 200'><path d='M0 0L2 200H0Z' fill='#f80'/></svg>");
+    Pack();
+    const std::string png = Entry("atlas/ramp-0.png");
+    const Vec2i size = Image::Measure(png).value();
+    const Image page = DecodePlainPng(png, size).value();
+    const std::string filtered = page.EncodePng();
+    EXPECT_FALSE(DecodePlainPng(filtered, size));
+    EXPECT_TRUE(Image::Decode(filtered)->pixels == page.pixels);
+    EXPECT_FALSE(DecodePlainPng(png.substr(0, png.size() / 2), size));
 }
 
 TEST(AtlasLayout, PicturesKeepTheirDistanceAndOverflowOntoFurtherPages) {
@@ -161,13 +168,11 @@ TEST_F(BundledContent, AMistakeInASceneFailsWithFileAndLine) {
 TEST_F(BundledContent, ATemplateLoadsFromItsBundleWithItsOwnPictures) {
     Pack();
     assets::SetBuiltIn(Bundle::Open(package / "resources.zip"));
-    EXPECT_FALSE(assets::Load<Poster>("launch/logo"));
+    EXPECT_FALSE(assets::Load<Sprite>("launch/logo"));
     const auto bundle = Bundle::Open(mainPack / "mainapp/launch/a");
     const Value assetPath = Manifest()["AssetBundles"]["mainapp/launch/a"]["Assets"].AsList().at(0);
     EXPECT_EQ(assetPath, "assets/mainapp/screen.prefab");
     EXPECT_TRUE(Instantiate(bundle->Load<Template>(assetPath.AsText())).Get<Billboard>()->poster);
-    const Value sprite = AssetEntry{bundle, "launch/logo.sprite"}.ReadJson();
-    EXPECT_TRUE(bundle->Files().Has(sprite["texture"].AsText() + ".png"));
 }
 
 TEST_F(BundledContent, TheVersionRisesOnlyWhenThePackChanges) {

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/core/plain_png.h"
+
 namespace {
 
 constexpr int CHANNELS = 4;
@@ -37,7 +39,9 @@ std::optional<Vec2i> Image::Measure(std::string_view bytes) {
 }
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
-    if (!Measure(bytes)) return std::nullopt;
+    const auto measured = Measure(bytes);
+    if (!measured) return std::nullopt;
+    if (auto plain = DecodePlainPng(bytes, *measured)) return plain;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int size = static_cast<int>(bytes.size());
 

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/core/image.h"
+
+/// The short cut of `Image::Decode` for atlas pages, which are 8-bit RGBA in one chunk with no row filters: they
+/// inflate straight into place. None for any other file.
+std::optional<Image> DecodePlainPng(std::string_view bytes, Vec2i size);
