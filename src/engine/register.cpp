@@ -1,9 +1,11 @@
 #include "engine/register.h"
 
 #include "engine/render/render.h"
+#include "engine/rig/register.h"
 #include "engine/scene/component.h"
 
 void RegisterEngine() {
     RegisterComponents<Component>();
     RegisterRender();
+    RegisterRig();
 }
