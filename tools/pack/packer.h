@@ -52,6 +52,8 @@ public:
     /// What `make` answered the last time that `key` was seen, or else its answer now. The key must hold all that the
     /// answer depends on, except for the code in the sub-folder `codeFolder` of the tool, which is watched anyway.
     std::string Cached(const std::string& codeFolder, std::string_view key, const std::function<std::string()>& make);
+    /// Changes with the code in a sub-folder of the tool; a painter puts it in its markup.
+    std::string CodeDigest(const std::string& codeFolder) { return cache.CodeDigest(codeFolder); }
 
     /// What has been added, for the stages that run after the others.
     FileMap entries;

@@ -11,7 +11,7 @@ namespace {
 using Stage = void (*)(Packer&);
 
 const std::vector<Stage> SOURCE_STAGES{
-    PackArt, PackScenes, PackTemplates, PackData, PackSettings, PackFonts,
+    PackArt, PackRigs, PackScenes, PackTemplates, PackData, PackSettings, PackFonts,
 };
 
 }  // namespace
