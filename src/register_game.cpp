@@ -1,7 +1,9 @@
 #include "register_game.h"
 
 #include "engine/register.h"
+#include "world/audio/register.h"
 
 void RegisterGame() {
     RegisterEngine();
+    RegisterWorldAudio();
 }

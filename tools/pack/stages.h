@@ -5,6 +5,7 @@ class Packer;
 // The stages that turn sources into entries, files and pictures. They run side by side; `pipeline.cpp` lists them.
 
 void PackArt(Packer& packer);
+void PackSounds(Packer& packer);
 void PackScenes(Packer& packer);
 void PackTemplates(Packer& packer);
 void PackData(Packer& packer);

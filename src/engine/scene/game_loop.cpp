@@ -1,5 +1,6 @@
 #include "engine/scene/game_loop.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/app.h"
 #include "engine/core/folders.h"
 #include "engine/core/frame.h"
@@ -47,6 +48,7 @@ void Present() {
 void TidyUp() {
     SceneGraph::DestroyDoomed();
     scenes::Switch();
+    audio::Step();
     RunningRoutine::FreeEnded();
     prefs::Save();
 }
@@ -74,6 +76,7 @@ void RunFrame(double realSeconds) {
 void Shutdown() {
     SceneGraph::AnnounceQuit();
     scenes::DestroyAll();
+    audio::Close();
     RunningRoutine::FreeEnded();
     prefs::Save();
 }
