@@ -1,13 +1,19 @@
 #include "engine/register.h"
 
 #include "engine/audio/audio.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/physics_loop.h"
 #include "engine/render/render.h"
 #include "engine/rig/register.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 void RegisterEngine() {
     RegisterComponents<Component>();
     RegisterAudio();
     RegisterRender();
     RegisterRig();
+    RegisterParticles();
+    RegisterPhysics();
+    RegisterTween();
 }

@@ -7,11 +7,13 @@
 #include "engine/core/logs.h"
 #include "engine/core/prefs.h"
 #include "engine/core/rng.h"
+#include "engine/physics/physics_loop.h"
 #include "engine/platform/input.h"
 #include "engine/render/render.h"
 #include "engine/scene/running_routine.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
 
 namespace game_loop {
 namespace {
@@ -26,13 +28,18 @@ void DeliverInputAndMessages() {
 
 void StepPhysics() {
     while (frame::NextPhysicsStep()) {
+        physics::BeginStep();
         SceneGraph::RunPhysicsSteps();
+        physics::Step();
         RunningRoutine::ResumeAll(RunningRoutine::Phase::PhysicsStep);
     }
+    physics::Smooth();
 }
 
 void StepGame() {
     SceneGraph::RunFrameSteps();
+    // First, so that a routine goes on in the very frame that completes the tween it waits for.
+    tween::Step();
     RunningRoutine::ResumeAll(RunningRoutine::Phase::Frame);
     SceneGraph::RunAnimateSteps();
     SceneGraph::RunLateSteps();

@@ -1,0 +1,5 @@
+#include "engine/particles/particle_system.h"
+
+void RegisterParticles() {
+    RegisterComponents<ParticleSystem>();
+}
