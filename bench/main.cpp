@@ -1,0 +1,40 @@
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "benchmarks.h"
+
+namespace {
+
+struct Benchmark {
+    std::string_view name;
+    std::string_view summary;
+    Value (*run)();
+};
+
+constexpr Benchmark BENCHMARKS[] = {
+    {"sprites", "a frame of 2,000 moving sprites, against one raw GL call for the same quads", BenchSprites},
+};
+
+int Run(const Benchmark& benchmark) {
+    try {
+        fmt::print("{}\n", benchmark.run().ToJson());
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench {}: {}\n", benchmark.name, error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (const Benchmark& benchmark : BENCHMARKS) {
+        if (argc == 2 && benchmark.name == argv[1]) return Run(benchmark);
+    }
+    fmt::print(stderr, "Usage: bench NAME\nPrints the figures of one benchmark as a line of JSON.\n\n");
+    for (const Benchmark& benchmark : BENCHMARKS)
+        fmt::print(stderr, "  {:<10} {}\n", benchmark.name, benchmark.summary);
+    return EXIT_FAILURE;
+}
