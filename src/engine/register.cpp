@@ -7,11 +7,13 @@
 #include "engine/rig/register.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
 
 void RegisterEngine() {
     RegisterComponents<Component>();
     RegisterAudio();
     RegisterRender();
+    RegisterUi();
     RegisterRig();
     RegisterParticles();
     RegisterPhysics();

@@ -17,6 +17,13 @@ void Sortable::SetSortingLayer(const std::string& name) {
     layer = EnumFromName<Layer>(name).value_or(Layer::Default);
 }
 
+bool Sortable::IsBehind(const Sortable& other) const {
+    const auto keyOf = [](const Sortable& sortable) {
+        return std::tuple(sortable.layer, sortable.sortingOrder, -sortable.Owner().Position().z, sortable.birthOrder);
+    };
+    return keyOf(*this) < keyOf(other);
+}
+
 void SortingGroup::Describe(Type<SortingGroup>& type) {
     type.Base<Sortable>();
 }

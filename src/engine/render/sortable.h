@@ -14,6 +14,8 @@ public:
     std::string SortingLayer() const;
     /// Any other name means "Default"; in content it is a mistake.
     void SetSortingLayer(const std::string& name);
+    /// Whether it is drawn before the other, sorting groups aside.
+    bool IsBehind(const Sortable& other) const;
 
     int sortingOrder = 0;
 

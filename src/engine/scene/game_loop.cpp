@@ -14,6 +14,7 @@
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
 
 namespace game_loop {
 namespace {
@@ -24,6 +25,7 @@ void DeliverInputAndMessages() {
     input::BeginFrame();
     logs::Deliver();
     app::RunPosted();
+    ui::RoutePointers();
 }
 
 void StepPhysics() {
@@ -48,6 +50,7 @@ void StepGame() {
 void Present() {
     // What this frame made is set up before it is first seen.
     SceneGraph::RunStarts();
+    ui::LayOutCanvases();
     render::RunCameras();
     RunningRoutine::ResumeAll(RunningRoutine::Phase::EndOfFrame);
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// The first running `T` on a node, or null. `T` may be an interface.
+template <class T>
+T* RunningOn(const Node& node) {
+    for (const auto& component : node.Components()) {
+        if (T* match = component->IsRunning() ? dynamic_cast<T*>(component.get()) : nullptr) return match;
+    }
+    return nullptr;
+}
