@@ -1,0 +1,308 @@
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/shader.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr Pixel RED{255, 0, 0, 255};
+constexpr Pixel GREEN{0, 255, 0, 255};
+constexpr Pixel BLUE{0, 0, 255, 255};
+constexpr Pixel WHITE{255, 255, 255, 255};
+
+/// A letter for each plain colour, '.' for black, ' ' for transparent and '?' for any other.
+char Letter(Pixel pixel) {
+    const auto level = [](uint8_t channel) { return channel < 40 ? 0 : channel > 215 ? 1 : 8; };
+    if (level(pixel.a) == 0) return ' ';
+    const int index = level(pixel.r) + 2 * level(pixel.g) + 4 * level(pixel.b);
+    return index < 8 && level(pixel.a) == 1 ? ".RGYBMCW"[index] : '?';
+}
+
+/// The picture as four rows of four letters from the top, each read from the middle of its cell.
+std::string Sketch(const Image& image) {
+    std::string rows;
+    for (int row = 3; row >= 0; --row) {
+        for (int column = 0; column < 4; ++column) {
+            rows += Letter(image.At((2 * column + 1) * image.width / 8, (2 * row + 1) * image.height / 8));
+        }
+        if (row > 0) rows += '/';
+    }
+    return rows;
+}
+
+/// An atlas whose only picture, near the top, has red and green above blue and white.
+std::string AtlasPng() {
+    constexpr Pixel QUARTERS[2][2] = {{BLUE, WHITE}, {RED, GREEN}};
+    Image page(64, 128);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) page.At(16 + x, 88 + y) = QUARTERS[y / 16][x / 16];
+    }
+    return page.EncodePng();
+}
+
+std::string SpriteEntry(std::string_view more, std::string_view page = "page") {
+    return fmt::format(R"({{"texture": "{}", "region": [16, 8, 32, 32], "size": [200, 200]{}}})", page, more);
+}
+
+/// A square screen that shows from -2 to 2 along both axes.
+class Drawing : public EngineTest {
+protected:
+    Drawing() {
+        UseResources({
+            {"page.png", AtlasPng()},
+            {"quarters.sprite", SpriteEntry("")},
+            {"cornered.sprite", SpriteEntry(R"(, "pivot": [0, 0])")},
+            {"framed.sprite", SpriteEntry(R"(, "border": [75, 0, 0, 75])")},
+            {"cut.png", AtlasPng().substr(0, 60)},
+            {"cut.sprite", SpriteEntry("", "cut")},
+            {"junk.png", "no picture"},
+            {"junk.sprite", SpriteEntry("", "junk")},
+            {"astray.sprite", R"({"texture": "page", "region": [40, 8, 32, 32], "size": [1, 1]})"},
+            {"shaders/halves.glsl", R"(uniform vec4 _Left; uniform sampler2D _Right; uniform float _Split;
+                 vec4 Shade() { return uv.x < _Split ? Premultiply(_Left) : Sample(_Right, uv); })"},
+        });
+        screen::Resize(128, 128);
+        camera = AddCamera();
+    }
+
+    static Camera& AddCamera() {
+        Node& node = AddComponent("Camera", R"("orthographicSize": 2)");
+        node.SetPosition({0, 0, -10});
+        return node.Require<Camera>();
+    }
+
+    static Node& AddComponent(std::string_view type, std::string_view fields) {
+        return Make(fmt::format(R"({{"components": {{"{}": {{{}}}}}}})", type, fields));
+    }
+
+    static SpriteRenderer& AddPatch(Pixel color, float z = 0, Node* parent = nullptr) {
+        auto& patch = Node::Create("Patch", parent).Add<SpriteRenderer>();
+        patch.sprite = Sprite::FromTexture(Texture::White());
+        patch.size = Vec2(2);
+        patch.color = color.ToColor();
+        patch.Owner().SetPosition({0, 0, z});
+        return patch;
+    }
+
+    static std::string Screen() { return Sketch(render::Screenshot()); }
+    static Pixel Middle() { return render::Screenshot().At(64, 64); }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(Drawing, SpritesTakeTheirShape) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("sprite": "quarters")", "..../.RG./.BW./...."},
+        {R"("sprite": "quarters", "color": "#00ffff")", "..../..G./.BC./...."},
+        {R"("sprite": "cornered")", "..RG/..BW/..../...."},
+        {R"("sprite": "cornered", "flipX": true)", "GR../WB../..../...."},
+        {R"("sprite": "cornered", "flipY": true)", "..../..../..BW/..RG"},
+        {R"("sprite": "framed", "mode": "Sliced", "size": [4, 4])", "RGGG/BWWW/BWWW/BWWW"},
+        {R"("sprite": "quarters", "mode": "Tiled", "size": [4, 0])", "..../RGRG/BWBW/...."},
+        {R"("sprite": "cornered", "mode": "Tiled", "size": [1, 2], "flipX": true)", ".R../.B../..../...."},
+        {R"("sprite": "quarters", "mode": "Filled", "size": 4, "fillAmount": 0.75)", "RRG./RRG./BBW./BBW."},
+        {R"("sprite": "quarters", "mode": "Filled", "fillFrom": "Top", "fillAmount": 0.5)", "..../.RG./..../...."},
+        {R"("sprite": "quarters", "mode": "Filled", "size": 4, "fillFrom": "Clockwise", "fillAmount": 0.75)",
+         "..GG/..GG/BBWW/BBWW"},
+        {R"("sprite": "quarters", "mode": "Filled", "fillFrom": "CounterClockwise", "fillAmount": 0.25)",
+         "..../.R../..../...."},
+    };
+    for (const auto& [fields, sketch] : cases) {
+        Node& node = AddComponent("SpriteRenderer", fields);
+        EXPECT_EQ(Screen(), sketch) << fields;
+        node.SetActive(false);
+    }
+}
+
+TEST_F(Drawing, LayerBeatsOrderWhichBeatsDepthWhichBeatsAge) {
+    SpriteRenderer& red = AddPatch(RED);
+    SpriteRenderer& green = AddPatch(GREEN);
+    red.SetEnabled(false);
+    red.SetEnabled(true);
+    EXPECT_EQ(Middle(), GREEN);
+    red.Owner().SetPosition({0, 0, -1});
+    EXPECT_EQ(Middle(), RED);
+    green.sortingOrder = 1;
+    EXPECT_EQ(Middle(), GREEN);
+    red.SetSortingLayer("Foreground");
+    EXPECT_EQ(Middle(), RED);
+}
+
+TEST_F(Drawing, AGroupSortsAsOne) {
+    Node& outer = AddComponent("SortingGroup", "");
+    Node& inner = Node::Create("Inner", &outer);
+    inner.Add<SortingGroup>();
+    AddPatch(RED, -5, &inner).sortingOrder = 9;
+    AddPatch(BLUE, 5, &outer).sortingOrder = 1;
+    EXPECT_EQ(Middle(), BLUE);
+    AddPatch(GREEN, -1);
+    EXPECT_EQ(Middle(), GREEN);
+    outer.Require<SortingGroup>().SetEnabled(false);
+    EXPECT_EQ(Middle(), BLUE);
+}
+
+TEST_F(Drawing, BlendsCombineColors) {
+    camera->background = {0.5f, 0.5f, 0.5f};
+    SpriteRenderer& patch = AddPatch({255, 0, 0, 102});
+    for (const auto& [blend, red, green] :
+         {std::tuple{Blend::Normal, 179, 77}, {Blend::Add, 230, 128}, {Blend::Multiply, 128, 77}}) {
+        patch.OwnMaterial().blend = blend;
+        EXPECT_NEAR(Middle().r, red, 2) << NameOf(blend);
+        EXPECT_NEAR(Middle().g, green, 2) << NameOf(blend);
+    }
+}
+
+TEST_F(Drawing, TransparentTexelsLeaveNoFringe) {
+    Image image(2, 1, {255, 0, 0, 0});
+    image.At(0, 0) = GREEN;
+    camera->background = GREEN.ToColor();
+    AddPatch(WHITE).sprite = Sprite::FromTexture(std::make_shared<Texture>(image));
+    EXPECT_EQ(Letter(Middle()), 'G');
+}
+
+TEST_F(Drawing, OneAtlasIsOneDrawCallAndWhatIsOutOfViewCostsNone) {
+    AddComponent("SpriteRenderer", R"("sprite": "quarters")");
+    SpriteRenderer& other = AddPatch(RED);
+    AddComponent("SpriteRenderer", R"("sprite": "framed", "material": {"blend": "Add", "color": "#f00"})");
+    const std::pair<Vec3, bool> places[] = {{{2.9f, 0, 0}, true}, {{3.1f, 0, 0}, false}, {{0, 0, -11}, false}};
+    for (const auto& [position, visible] : places) {
+        other.Owner().SetPosition(position);
+        EXPECT_EQ(other.IsVisible(), visible);
+        render::Screenshot();
+        EXPECT_EQ(render::ScreenDrawCalls(), visible ? 3 : 1);
+    }
+}
+
+TEST_F(Drawing, CamerasStackByDepthAndSeeOnlyTheirLayers) {
+    Camera& backdrop = AddCamera();
+    backdrop.depth = -1;
+    backdrop.background = BLUE.ToColor();
+    backdrop.layerMask = LayerMask::Only("Far");
+    backdrop.Owner().Translate({1, 1, 0});
+    camera->clears = false;
+    camera->layerMask = LayerMask::Only("Default");
+    AddPatch(RED, -1).Owner().layer = layers::Named("Far");
+    AddPatch(GREEN);
+    EXPECT_EQ(Screen(), "BBBB/BGGB/RGGB/RRBB");
+
+    EXPECT_EQ(Camera::Main(), &backdrop);
+    camera->main = true;
+    EXPECT_EQ(Camera::Main(), camera.Get());
+}
+
+TEST_F(Drawing, ScreenPointsAgreeWithWhatIsDrawn) {
+    screen::Resize(200, 100);
+    camera->Owner().SetPosition({7, -3, -10});
+    camera->Owner().SetAngle(30);
+    SpriteRenderer& dot = AddPatch(RED);
+    dot.size = Vec2(0.2f);
+    dot.Owner().SetPosition(camera->ScreenToWorld({170, 20}, 10));
+    EXPECT_EQ(render::Screenshot().At(170, 20), RED);
+    EXPECT_LT(glm::distance(camera->WorldToScreen(dot.Owner().Position()), Vec2(170, 20)), 0.01f);
+}
+
+TEST_F(Drawing, ATextureCameraPaintsEveryFrameThoughTheScreenIsNotDrawn) {
+    const auto canvas = std::make_shared<RenderTexture>(32, 32);
+    camera->targetTexture = canvas;
+    camera->clears = false;
+    Node& brush = AddPatch(RED).Owner();
+    Vec3 next(-1, 1, 0);
+    camera->beforeRender.Add([&] { brush.SetPosition(std::exchange(next, -next)); });
+    RunFrames(2);
+    EXPECT_EQ(Sketch(canvas->ReadPixels()), "RR  /RR  /  RR/  RR");
+
+    canvas->Clear(BLUE.ToColor());
+    camera->SetEnabled(false);
+    RunFrames();
+    camera->Render();
+    EXPECT_EQ(Sketch(canvas->ReadPixels()), "BBBB/BBBB/BBRR/BBRR");
+
+    brush.SetActive(false);
+    AddCamera().orthographicSize = 0.5f;
+    AddComponent("MeshRenderer", "").Require<MeshRenderer>().OwnMaterial().texture = canvas;
+    EXPECT_EQ(Screen(), "BBBB/BBBB/BBRR/BBRR");
+}
+
+TEST_F(Drawing, ARenderTextureReadsBackWithStraightAlpha) {
+    RenderTexture board(8, 8);
+    board.Clear(Color::White());
+    Material eraser;
+    eraser.blend = Blend::Replace;
+    eraser.color = {1, 0.5f, 0, 0.5f};
+    board.DrawQuad(nullptr, {0, 0, 4, 8}, eraser);
+    eraser.color = Color::Clear();
+    board.DrawQuad(nullptr, {0, 4, 8, 4}, eraser);
+
+    EXPECT_EQ(Sketch(board.ReadPixels()), "    /    /??WW/??WW");
+    const Pixel orange = board.ReadPixels({1, 1}, {1, 1}).At(0, 0);
+    EXPECT_EQ(orange.r, 255);
+    EXPECT_NEAR(orange.g, 128, 2);
+    EXPECT_NEAR(orange.a, 128, 1);
+}
+
+TEST_F(Drawing, AMaterialFeedsItsShaderAndAClonesOwnCopyIsItsOwn) {
+    Node& quad = AddComponent(
+        "MeshRenderer", R"("material": {"shader": "halves", "_Left": "#ff0", "_Right": "quarters", "_Split": 0.25})");
+    quad.SetLocalScale(4);
+    EXPECT_EQ(Screen(), "YRGG/YRGG/YBWW/YBWW");
+
+    Node& clone = Clone(quad);
+    clone.Require<MeshRenderer>().OwnMaterial().Set("_Split", 1.0f);
+    clone.Translate({3, 0, 0});
+    EXPECT_EQ(Screen(), "YRGY/YRGY/YBWY/YBWY");
+}
+
+TEST_F(Drawing, ATextureShowsPatchesMadeBeforeAndAfterItWasFirstDrawn) {
+    const auto texture = std::make_shared<Texture>(Image(512, 512, WHITE));
+    AddPatch(WHITE).sprite = Sprite::FromTexture(texture);
+    texture->Update(0, 256, Image(256, 256, RED));
+    EXPECT_EQ(Screen(), "..../.RW./.WW./....");
+    texture->Update(256, 0, Image(256, 256, BLUE));
+    EXPECT_EQ(Screen(), "..../.RW./.WB./....");
+    EXPECT_THROW(texture->Update(300, 0, Image(256, 1)), std::out_of_range);
+}
+
+TEST_F(Drawing, ALineKeepsItsWidthRoundACornerAndIgnoresItsNode) {
+    Node& line = AddComponent("LineRenderer", R"("points": [[-1.5, 1.5], [1.5, 1.5], [1.5, -0.5]], "width": 0.5,
+                                                 "startColor": "#0f0", "endColor": "#0f0")");
+    line.SetPosition({9, 9, 0});
+    const Image picture = render::Screenshot();
+    EXPECT_EQ(Sketch(picture), "GGGG/...G/...G/....");
+    EXPECT_EQ(Letter(picture.At(90, 112 - 7)), 'G');
+    EXPECT_EQ(Letter(picture.At(90, 112 - 10)), '.');
+}
+
+TEST_F(Drawing, AnOverlayIsDrawnInPixelsOverEveryCameraAndCanBeClipped) {
+    struct Badge : Renderer {
+        bool IsOverlay() const override { return true; }
+        void Draw(DrawList& list) override {
+            list.SetClip(Rect{0, 64, 64, 64});
+            list.AddQuad(nullptr, {32, 0, 96, 128}, {}, BLUE.ToColor());
+        }
+    };
+    Node::Create("Badge").Add<Badge>();
+    AddPatch(RED).sortingOrder = 100;
+    EXPECT_EQ(Screen(), ".B../.BR./.RR./....");
+    camera->SetEnabled(false);
+    EXPECT_EQ(Screen(), ".B../.B../..../....");
+}
+
+TEST_F(Drawing, DamagedPicturesAndShadersAreLoggedAndTheRestIsDrawn) {
+    EXPECT_FALSE(assets::Load<Sprite>("junk"));
+    EXPECT_FALSE(assets::Load<Sprite>("astray"));
+    AddComponent("SpriteRenderer", R"("sprite": "cut", "sortingOrder": 1)");
+    AddPatch(GREEN).OwnMaterial().shader = Shader::FromSource("vec4 Shade() { return nonsense; }");
+    EXPECT_EQ(Screen(), "..../.GG./.GG./....");
+    for (const char* culprit : {"junk", "astray", "64x128", "nonsense"}) {
+        EXPECT_THAT(Logged(LogLevel::Error), testing::Contains(HasSubstr(culprit)));
+    }
+}
+
+}  // namespace
