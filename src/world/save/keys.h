@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Every key of the saved data and of the game's preferences, spelled once. Players' files rely on the spellings.
+/// A `kind` is the name of a `UnicornTypes` value.
+namespace keys {
+
+// The store's own bookkeeping
+inline constexpr const char* PLAYER_ID = "player_id";
+inline constexpr const char* SESSION_NUM = "session_num";
+inline constexpr const char* TOTAL_PLAY_TIME = "total_play_time";
+inline constexpr const char* FIRST_LAUNCH_TIMESTAMP = "first_launch_timestamp";
+
+// The room
+inline constexpr const char* TRASH_LIST = "TrashList";
+inline constexpr const char* GIFT_LIST = "GiftList";
+inline constexpr const char* LAST_TIME = "LastTime";
+inline constexpr const char* APP_EXIT_TIME = "appExitTime";
+inline constexpr const char* COIN_GIFT_ACTIVE = "CoinGiftActive";
+inline constexpr const char* TUTORIAL_MODE = "tutorialMode";
+inline constexpr const char* CLOTHES_RACK_OWNED = "ClothesRackOwned";
+inline constexpr const char* CLOTHES_RACK_UNLOCKED = "ClothesRackUnlocked";
+
+inline std::string PositionX(std::string_view thing) {
+    return std::string(thing) + "x";
+}
+
+inline std::string PositionZ(std::string_view thing) {
+    return std::string(thing) + "z";
+}
+
+// Coins and the shop
+inline constexpr const char* COINS = "Coins";
+
+inline std::string ShopOwned(std::string_view entry) {
+    return "Shop" + std::string(entry);
+}
+
+// Decorations, badges and trophies
+inline constexpr const char* TOY_GIFT_INDEX = "ToyGiftIndex";
+inline constexpr const char* TROPHY_LEVEL = "trophieLevel";
+inline constexpr const char* SCROLL_TO_TROPHY = "scrollToTrophy";
+inline constexpr const char* ALL_TROPHIES_COLLECTED = "AllTrophiesCollected";
+
+inline std::string ItemUnlocked(int level) {
+    return "SortedItemUnlocked" + std::to_string(level);
+}
+
+inline std::string BadgeSeen(std::string_view picture) {
+    return "notif_" + std::string(picture);
+}
+
+// Creatures
+inline constexpr const char* NEXT_ANIMAL_ID = "AnimalId";
+
+inline std::string LifeStage(std::string_view kind) {
+    return std::string(kind);
+}
+
+inline std::string AnimalId(std::string_view kind) {
+    return std::string(kind) + "Number";
+}
+
+// The machines
+inline constexpr const char* MATCHING_MACHINE = "MatchingMachine";
+inline constexpr const char* MATCHING_MACHINE_UNLOCKED = "MatchingMachineUnlocked";
+
+// Mini-games
+inline constexpr const char* GAMES_UNLOCKED = "GamesUnlocked";
+inline constexpr const char* MINIGAME_LEVEL = "MinigameLevel";
+
+inline std::string GamePlayed(std::string_view game) {
+    return std::string(game) + "_isPlayed";
+}
+
+/// Keys of the preferences.
+namespace pref {
+
+inline constexpr const char* MUSIC = "Music";
+inline constexpr const char* SFX = "SFX";
+inline constexpr const char* GAME_LAUNCHED = "gameLaunched";
+
+inline std::string EggSkipMinutes(int animalId) {
+    return "EggSkipMinutes" + std::to_string(animalId);
+}
+
+}  // namespace pref
+}  // namespace keys
