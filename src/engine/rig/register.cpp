@@ -2,8 +2,9 @@
 
 #include "engine/rig/bone_follower.h"
 #include "engine/rig/rig.h"
+#include "engine/rig/rig_graphic.h"
 #include "engine/rig/rig_renderer.h"
 
 void RegisterRig() {
-    RegisterComponents<Rig, RigRenderer, BoneFollower>();
+    RegisterComponents<Rig, RigRenderer, RigGraphic, BoneFollower>();
 }

@@ -105,6 +105,20 @@ TEST_F(RigAppearance, AFollowerKeepsToItsBoneThroughFlipsAndClones) {
     }
 }
 
+TEST_F(RigAppearance, OnACanvasAFigureIsMeasuredInCanvasUnitsAndMasked) {
+    rig->Owner().SetActive(false);
+    Node& canvas = Make(R"({"components": {"Canvas": {"referenceSize": [400, 400]}}, "children": [
+        {"name": "Window", "components": {"UiRect": {"size": [400, 240]}, "Mask": {}}, "children": [
+            {"name": "Figure", "components": {"RigGraphic": {"pixelScale": 2}, "Rig": {"data": "test/puppet"}}}]}]})");
+    Rig& figure = *canvas.Find("Window/Figure")->Get<Rig>();
+    EXPECT_EQ(At(-70, 110), RED);
+    EXPECT_EQ(At(-70, 130), BACKGROUND);
+    EXPECT_NEAR(figure.BonePosition("hand").x, HALF_SCREEN + 160, 0.01);
+    figure.Play(0, "left", true);
+    EXPECT_EQ(At(-70, 110), BACKGROUND);
+    EXPECT_EQ(At(-190, 110), RED);
+}
+
 TEST_F(RigAppearance, AStillShowsWhatThePlayerWould) {
     rig->SetSkin("Blue");
     rig->Play(0, "raise", true);
