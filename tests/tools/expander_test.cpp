@@ -49,7 +49,8 @@ name: Big
 TEST_F(Templates, RowsRepeatANodeAndFillItsTemplate) {
     ExpectExpansion(R"(
 name: Shop
-components: {Till: {prices: {fromTable: shop.prices}, sign: "$$2 or $3", code: "007"}}
+components: {Till: {prices: {fromTable: shop.prices}, sign: "$$2 or $3", code: "007"},
+             Shelf: {tags: {fromTable: shop.prices, row: {slot: $index, text: $item coins}}}}
 children:
   - {each: 2, name: "${number}st"}
   - {each: [{at: [1, 2], lit: true}, {at: [3, 4], lit: false}], when: $lit, position: $at}
@@ -57,7 +58,8 @@ children:
 )",
                     R"(
 name: Shop
-components: {Till: {prices: [5, 9], sign: $2 or $3, code: "007"}}
+components: {Till: {prices: [5, 9], sign: $2 or $3, code: "007"},
+             Shelf: {tags: [{slot: 0, text: 5 coins}, {slot: 1, text: 9 coins}]}}
 children:
   - {name: 1st}
   - {name: 2st}

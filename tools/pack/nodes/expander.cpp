@@ -89,9 +89,27 @@ const Value& Expander::Table(const Value& reference) {
 }
 
 Value Expander::Evaluate(const Value& value, const Parameters& scope) {
-    Value result = FillIn(value, scope);
+    Value result = value;
+    // First, because a row's columns are not known outside it.
+    ShapeRows(result, scope);
+    result = FillIn(result, scope);
     InsertTables(result);
     return result;
+}
+
+void Expander::ShapeRows(Value& value, const Parameters& scope) {
+    if (value.Find("fromTable") && value.Find("row")) {
+        AllowOnlyKeys(value, {"fromTable", "row"});
+        Value list = Located(Value::List(), value);
+        for (const Parameters& row : Rows(value["fromTable"], scope)) {
+            list.AsList().push_back(Evaluate(value["row"], Joined(row, scope)));
+        }
+        value = list;
+    } else if (value.IsMap()) {
+        for (auto& member : value.AsMap()) ShapeRows(member.value, scope);
+    } else if (value.IsList()) {
+        for (Value& item : value.AsList()) ShapeRows(item, scope);
+    }
 }
 
 void Expander::InsertTables(Value& value) {

@@ -23,6 +23,7 @@ private:
     const Value& File(const Value& name, std::string_view folder, std::string_view kind);
     const Value& Table(const Value& reference);
     Value Evaluate(const Value& value, const Parameters& scope);
+    void ShapeRows(Value& value, const Parameters& scope);
     void InsertTables(Value& value);
     std::vector<Parameters> Rows(const Value& each, const Parameters& scope);
     Parameters Bind(const Value& file, const Value& arguments, const Parameters& row, const Value& caller);
