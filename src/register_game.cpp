@@ -1,9 +1,11 @@
 #include "register_game.h"
 
+#include "creatures/register.h"
 #include "engine/register.h"
 #include "world/audio/register.h"
 
 void RegisterGame() {
     RegisterEngine();
     RegisterWorldAudio();
+    RegisterCreatures();
 }

@@ -1,0 +1,32 @@
+#include "creatures/animal_data.h"
+
+#include <algorithm>
+#include <cctype>
+
+static_assert(AnimalData::SmallAmount + AnimalData::TallAmount + AnimalData::FlyingAmount == KIND_COUNT);
+
+void AnimalData::Describe(Type<AnimalData>& type) {
+    type.Field("id", &AnimalData::id).Field("lifeType", &AnimalData::lifeType).Field("type", &AnimalData::type);
+}
+
+AnimalData::AnimalData(UnicornTypes type, AnimalLifeTypes lifeType)
+    : id(static_cast<int>(type)), lifeType(lifeType), type(type) {}
+
+UnicornCategory AnimalData::GetUnicornTypeFromAnimalType(UnicornTypes type) {
+    const int number = static_cast<int>(type);
+    if (number < SmallAmount) return UnicornCategory::Small;
+    if (number < SmallAmount + TallAmount) return UnicornCategory::Tall;
+    return number < KIND_COUNT ? UnicornCategory::Flying : UnicornCategory::Null;
+}
+
+std::string AnimalData::GetUnicornTypesToString(UnicornTypes type, bool second) {
+    std::string name = NameOf(type);
+    const bool allLower = second && GetUnicornTypeFromAnimalType(type) == UnicornCategory::Small;
+    std::transform(name.begin(), allLower ? name.end() : name.begin() + 1, name.begin(),
+                   [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    return name;
+}
+
+std::string AnimalTypesText(UnicornTypes kind) {
+    return NameOf(static_cast<AnimalTypes>(kind));
+}
