@@ -19,6 +19,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Left to fork, it reports success while it still holds the program open, and the build cannot run `pack`.
+    add_link_options(-fuse-ld=mold LINKER:--no-fork)
 endif()
 add_link_options(LINKER:--as-needed)
