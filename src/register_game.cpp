@@ -2,10 +2,12 @@
 
 #include "creatures/register.h"
 #include "engine/register.h"
+#include "foundation/register.h"
 #include "world/audio/register.h"
 
 void RegisterGame() {
     RegisterEngine();
+    RegisterFoundation();
     RegisterWorldAudio();
     RegisterCreatures();
 }

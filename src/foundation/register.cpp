@@ -1,0 +1,7 @@
+#include "foundation/register.h"
+
+#include "foundation/input/runtime_debug.h"
+
+void RegisterFoundation() {
+    RegisterComponents<RuntimeDebug>();
+}

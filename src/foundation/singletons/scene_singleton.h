@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+
+/// What the scene singletons of all types have in common.
+class SceneSingletonBase : public Component {
+public:
+    /// Does nothing: `Service::Instance()->Startup()` says that the service is wanted only to exist.
+    void Startup() {}
+
+protected:
+    virtual void Init() {}
+    virtual void Dispose() {}
+
+    static std::string ShortName(const std::type_info& type);
+    /// Parks a service under the node "Boot", which outlives the scenes.
+    static void MoveUnderBoot(Node& service);
+    void DestroyDuplicate(const std::type_info& type);
+};
+
+/// Base of a service that is a component and lives for the whole run. A subclass that overrides `OnCreate` calls this
+/// one first; one that overrides `OnDestroy` calls this one last.
+template <class T>
+class SceneSingleton : public SceneSingletonBase {
+public:
+    /// The one `T`, found in the scenes or else made. Once any `T` has been destroyed none is made again, so that
+    /// code which runs while the game quits gets null.
+    static T* Instance() {
+        if (mInstance || applicationIsQuitting) return mInstance.Get();
+        mInstance = scenes::Find<T>();
+        if (!mInstance) {
+            Node& node = Node::Create(ShortName(typeid(T)));
+            mInstance = node.Add<T>();
+            MoveUnderBoot(node);
+        }
+        return mInstance.Get();
+    }
+
+    /// Retires the service for the rest of the run.
+    void DestroySelf() {
+        Dispose();
+        mInstance = nullptr;
+        applicationIsQuitting = true;
+        Owner().Destroy();
+    }
+
+protected:
+    void OnCreate() override {
+        if (!mInstance) mInstance = static_cast<T*>(this);
+        if (mInstance.Get() != this) DestroyDuplicate(typeid(T));
+        if (Node* parent = Owner().Parent()) parent->KeepAcrossScenes();
+        Init();
+    }
+
+    void OnDestroy() override { applicationIsQuitting = true; }
+
+private:
+    static inline Ref<T> mInstance;
+    static inline bool applicationIsQuitting = false;
+};
