@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/physics/3d/collider.h"
+#include "world/touch/quov_touch.h"
+
+/// A toy that lies about on the floor, and that the player picks up, drags and throws.
+class LooseToy : public Component, public ITouchable, public IContactListener {
+public:
+    static void Describe(Type<LooseToy>& type);
+
+    bool IsDragged() const { return touch != nullptr; }
+
+protected:
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+
+    void PickUp(std::shared_ptr<QuovTouch> newTouch);
+    /// One frame of a drag; true when the finger has let go.
+    bool FollowDrag();
+
+    Ref<RigidBody> rb;
+    Ref<Collider> bodyCollider;
+
+private:
+    std::shared_ptr<QuovTouch> touch;
+};

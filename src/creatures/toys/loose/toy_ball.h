@@ -1,0 +1,35 @@
+#pragma once
+
+#include "creatures/toys/loose/loose_toy.h"
+
+/// The bouncing ball. For a while after the player has played with it, creatures nearby chase it and kick it on.
+class ToyBall : public LooseToy {
+public:
+    static void Describe(Type<ToyBall>& type);
+
+    void OnTouch(std::shared_ptr<QuovTouch> newTouch) override;
+
+    /// Seconds for which creatures still chase it.
+    float interestTimer = 0;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+    void OnContactBegin(const Contact& contact) override;
+    void OnContactStay(const Contact& contact) override;
+
+    void Throw();
+    void LiftCenter(float height);
+    void HoldDepth();
+    void Roll();
+
+    /// Carries the picture.
+    Ref<Node> pivotTransform;
+    /// From the node, which rests on the floor, up to the ball's middle. In the hand the node is the middle.
+    float offsetY = 0;
+    PhysicsMaterial pMat;
+    float impulse = 2;
+    float maxThrowVelocity = 12;
+    float lastZ = 0;
+};
