@@ -78,6 +78,17 @@ inline std::string GamePlayed(std::string_view game) {
 /// Keys of the preferences.
 namespace pref {
 
+// The application shell
+inline constexpr const char* FIRST_LAUNCHED = "FirstLaunched";
+inline constexpr const char* SECOND_LAUNCHED = "SecondLaunched";
+inline constexpr const char* FIRST_RUN = "isFirstRunAfterInstall";
+inline constexpr const char* NEVER_STARTED = "isFirstRunAfterInstall2";
+inline constexpr const char* BRIDGE_VERSION_ACCEPTED = "IsNewYuvexAndroidNativeVersion";
+inline constexpr const char* MUTE = "isSound2DMute";
+inline constexpr const char* MUTE_EFFECTS = "isSound2DMuteSoundEffect";
+inline constexpr const char* MUTE_BACKGROUND = "isSound2DMuteBackground";
+
+// The game
 inline constexpr const char* MUSIC = "Music";
 inline constexpr const char* SFX = "SFX";
 inline constexpr const char* GAME_LAUNCHED = "gameLaunched";

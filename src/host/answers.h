@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace host {
+
+/// What `Ask` answers.
+std::optional<std::string> AnswerTo(int action);
+
+}  // namespace host

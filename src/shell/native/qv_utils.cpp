@@ -1,0 +1,93 @@
+#include "shell/native/qv_utils.h"
+
+#include <map>
+#include <set>
+
+#include "engine/core/frame.h"
+#include "engine/core/logs.h"
+#include "engine/core/prefs.h"
+#include "host/host.h"
+#include "world/save/keys.h"
+
+namespace {
+
+std::set<std::string> unlockedKeys;
+std::string lastVideoKey;
+std::map<std::string, double> lastClickTimes;
+
+}  // namespace
+
+void QVUtils::CallAction_Void(int actiontype, std::string_view param) {
+    host::Call(actiontype, param);
+    logs::Info("android_callaction_void: {}, param:{}", actiontype, param);
+}
+
+void QVUtils::CallAction_Void_Callback(int actiontype, int callbackTag, std::string_view param,
+                                       OnActionCallbackDelegate callbackDelegate) {
+    last_callback_delegate = std::move(callbackDelegate);
+    host::CallWithTag(actiontype, callbackTag, param);
+}
+
+std::optional<std::string> QVUtils::CallAction_Retstr(int actiontype, std::string_view param) {
+    return host::Ask(actiontype, param);
+}
+
+void QVUtils::Start() {
+    // The first start only arms the flag, so that it holds for that whole run.
+    const bool isFirstStart = prefs::GetInt(keys::pref::NEVER_STARTED, 1) == 1;
+    prefs::SetInt(isFirstStart ? keys::pref::NEVER_STARTED : keys::pref::FIRST_RUN, 0);
+    prefs::Save();
+    SetYuvexNativeAndroidVersion(BRIDGE_VERSION);
+}
+
+void QVUtils::SetYuvexNativeAndroidVersion(int version) {
+    if (CallAction_Retstr(ACTION_RETSTR_YUVEX_ANDROID_NATIVE_VERSION, std::to_string(version)) == ACTION_RESULT_YES) {
+        prefs::SetInt(keys::pref::BRIDGE_VERSION_ACCEPTED, 1);
+    }
+}
+
+bool QVUtils::IsUseNewAndroidAdRule() {
+    return prefs::GetInt(keys::pref::BRIDGE_VERSION_ACCEPTED) == 1;
+}
+
+bool QVUtils::IsFirstRunAfterInstall() {
+    return prefs::GetInt(keys::pref::FIRST_RUN, 1) == 1;
+}
+
+bool QVUtils::IsGetFreeRewardVideoReady(bool removeGetFreeByAdsRemoved, std::string_view getFreeLockKey) {
+    return !removeGetFreeByAdsRemoved && CallAction_Retstr(ACTION_RETSTR_ADCOLONY_IS_READY, getFreeLockKey) == "1";
+}
+
+void QVUtils::PlayGetFreeRewardVideo(const std::string& getFreeLockKey, bool removeThisGetFreeUnlocked) {
+    lastVideoKey = getFreeLockKey;
+    if (removeThisGetFreeUnlocked) SetGetFreeUnlocked(getFreeLockKey, false);
+    CallAction_Void(ACTION_VOID_ADCOLONY_PLAY_VIDEO, getFreeLockKey);
+}
+
+bool QVUtils::IsGetFreeUnlocked(const std::string& getFreeLockKey) {
+    return unlockedKeys.contains(getFreeLockKey);
+}
+
+void QVUtils::SetGetFreeUnlocked(const std::string& getFreeLockKey, bool value) {
+    if (value) {
+        unlockedKeys.insert(getFreeLockKey);
+    } else {
+        unlockedKeys.erase(getFreeLockKey);
+    }
+}
+
+void QVUtils::ClearGetFreeUnlocked() {
+    unlockedKeys.clear();
+}
+
+const std::string& QVUtils::GetLastRewardVideoLockKey() {
+    return lastVideoKey;
+}
+
+bool QVUtils::CanClick(const std::string& key, float seconds) {
+    const double now = frame::RealTime();
+    const auto [last, isFirst] = lastClickTimes.try_emplace(key, now);
+    if (!isFirst && now - last->second <= seconds) return false;
+    last->second = now;
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "host/native_action.h"
+
+/// The shared actions, and those that only the newer bridge knows or calls by another name.
+struct ZQNativeAction : NativeAction {
+    static constexpr int ACTION_VOID_SET_MOREGAME_EVENT_CALLBACK_ON = 89;
+    static constexpr int ACTION_VOID_CALLBACK_PLAY_VIDEO = 90;
+    static constexpr int ACTION_VOID_CB_SET_PARENTCONTROL_CALLBACK = 97;
+    static constexpr int ACTION_VOID_SHOW_PARENT_CONTROL = 98;
+    static constexpr int ACTION_RETSTR_GET_STATUSBAR_ORIENTATION = 103;
+    static constexpr int ACTION_RETSTR_LAUNCHED_WITH_GAME_CENTER = 152;
+    static constexpr int ACTION_VOID_PLATFORM_GAME_PROMO = 7000;
+    static constexpr int ACTION_VOID_CALLBACK_FEEDLIST_START = 7002;
+    static constexpr int ACTION_VOID_CALLBACK_FEEDLIST_STOP = 7003;
+    static constexpr int ACTION_VOID_START_FEEDLIST = 7004;
+    static constexpr int ACTION_VOID_PLATFORM_VERIFIED = 8001;
+    static constexpr int ACTION_VOID_VERIFIED_REWARD = 8002;
+    static constexpr int ACTION_VOID_VERIFIED_DIALOG_CLOSE = 8003;
+
+    static constexpr int ACTION_VOID_SHOW_BANNER = ACTION_VOID_SHOW_ADS;
+    static constexpr int ACTION_VOID_HIDE_BANNER = ACTION_VOID_HIDE_ADS;
+    static constexpr int ACTION_VOID_INTERSTITIAL = ACTION_VOID_CHARTBOOST;
+    static constexpr int ACTION_RETSTR_BANNER_VISIBLE = ACTION_RETSTR_ADS_VISIBLE;
+    static constexpr int ACTION_RETSTR_BANNER_REALLY_VISIBLE = ACTION_RETSTR_ADS_REALLY_VISIBLE;
+    static constexpr int ACTION_RETSTR_GET_BANNER_REAL_SIZE = ACTION_RETSTR_GET_ADS_REAL_SIZE;
+    static constexpr int ACTION_VOID_REWARDEDVIDEO_PLAY = ACTION_VOID_ADCOLONY_PLAY_VIDEO;
+    static constexpr int ACTION_RETSTR_REWARDEDVIDEO_IS_READY = ACTION_RETSTR_ADCOLONY_IS_READY;
+    static constexpr int ACTION_VOID_CALLBACK_REWARDEDVIDEO_REWARD = ACTION_VOID_CALLBACK_ADCOLONY_REWARD;
+    static constexpr int ACTION_VOID_CALLBACK_REWARDEDVIDEO_START = ACTION_VOID_CALLBACK_ADCOLONY_VIDEO_START;
+    static constexpr int ACTION_VOID_CALLBACK_REWARDEDVIDEO_STOP = ACTION_VOID_CALLBACK_ADCOLONY_VIDEO_STOP;
+    static constexpr int ACTION_VOID_SET_GDPR_CONSENT = ACTION_VOID_GDPR_AD_STATUS;
+};
