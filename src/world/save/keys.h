@@ -33,6 +33,7 @@ inline std::string PositionZ(std::string_view thing) {
 
 // Coins and the shop
 inline constexpr const char* COINS = "Coins";
+inline constexpr const char* FIRST_BONUS_COINS = "FirstBonusCoins";
 
 inline std::string ShopOwned(std::string_view entry) {
     return "Shop" + std::string(entry);
@@ -75,6 +76,22 @@ inline std::string GamePlayed(std::string_view game) {
     return std::string(game) + "_isPlayed";
 }
 
+/// What the player has done at least once; see `AnalyticsWrapper`.
+namespace event {
+
+inline constexpr const char* CLICKED_PLAY = "ClickedPlay";
+inline constexpr const char* CLICKED_ADD_COINS = "ClickedAddCoins";
+inline constexpr const char* OPENED_SHOP = "OpenedShop";
+inline constexpr const char* PET_PURCHASED = "PetPurchased";
+inline constexpr const char* USED_MATCHING_MACHINE = "UsedMatchingMachine";
+inline constexpr const char* PLAYED_GAME = "PlayedGame";
+
+}  // namespace event
+
+inline std::string Tracked(std::string_view event) {
+    return "tracked " + std::string(event);
+}
+
 /// Keys of the preferences.
 namespace pref {
 
@@ -92,6 +109,8 @@ inline constexpr const char* MUTE_BACKGROUND = "isSound2DMuteBackground";
 inline constexpr const char* MUSIC = "Music";
 inline constexpr const char* SFX = "SFX";
 inline constexpr const char* GAME_LAUNCHED = "gameLaunched";
+inline constexpr const char* DOUBLE_REWARD_DATE = "LastSaveDate";
+inline constexpr const char* DOUBLE_REWARDS_PAID = "WatctVideoDoubleReward";
 
 inline std::string EggSkipMinutes(int animalId) {
     return "EggSkipMinutes" + std::to_string(animalId);

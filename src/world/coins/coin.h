@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// A coin on its way to the coin bar, which moves it.
+class Coin : public Component {
+public:
+    static void Describe(Type<Coin>& type) { type.Watch("amount", &Coin::amount); }
+
+    int amount = 0;
+    /// The game time of its launch, and the place on its canvas.
+    double time = 0;
+    Vec3 origin{0};
+};

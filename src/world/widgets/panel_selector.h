@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Marks a node as a panel.
+class PanelSelector : public Component {};
