@@ -5,11 +5,19 @@
 #include "foundation/register.h"
 #include "shell/register.h"
 #include "world/audio/register.h"
+#include "world/coins/register.h"
+#include "world/motion/register.h"
+#include "world/popups/register.h"
+#include "world/widgets/register.h"
 
 void RegisterGame() {
     RegisterEngine();
     RegisterFoundation();
     RegisterShell();
     RegisterWorldAudio();
+    RegisterWorldCoins();
+    RegisterWorldMotion();
+    RegisterWorldPopups();
+    RegisterWorldWidgets();
     RegisterCreatures();
 }

@@ -8,7 +8,7 @@ public:
     static void Describe(Type<Coin>& type) { type.Watch("amount", &Coin::amount); }
 
     int amount = 0;
-    /// The game time of its launch, and the place on its canvas.
+    /// The game time of its launch, and the place in the bar's space.
     double time = 0;
     Vec3 origin{0};
 };

@@ -14,5 +14,7 @@ void CoinNotEnough::OnEnable() {
     CanvasGroup& group = Owner().GetOrAdd<CanvasGroup>();
     tween::Kill(group);
     group.alpha = 1;
-    tween::FadeTo(group, 0, FADE_SECONDS).WithDelay(STAY_SECONDS).OnComplete(*this, [this] { Owner().SetActive(false); });
+    tween::FadeTo(group, 0, FADE_SECONDS).WithDelay(STAY_SECONDS).OnComplete(*this, [this] {
+        Owner().SetActive(false);
+    });
 }

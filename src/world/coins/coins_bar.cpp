@@ -44,7 +44,7 @@ void CoinsBar::ShowSavedBalance() {
 
 void CoinsBar::AddCoins(int amount, Vec3 pos) {
     const Canvas& canvas = *Canvas::Above(Owner());
-    Node& node = Instantiate(prefabCoin, &canvas.Owner());
+    Node& node = Instantiate(prefabCoin, &Owner());
     node.SetPosition(canvas.ScreenToWorld(Camera::Main()->WorldToScreen(pos)));
 
     Coin& coin = node.Require<Coin>();
@@ -82,7 +82,7 @@ void CoinsBar::OnFrame() {
         Land(coin);
     }
     for (const Ref<Coin>& coin : coins) {
-        const Vec3 end = coin->Owner().Parent()->ToLocal(endPoint->Position());
+        const Vec3 end = Owner().ToLocal(endPoint->Position());
         const auto flown = static_cast<float>(frame::Time() - coin->time);
         coin->Owner().SetLocalPosition(Lerp(coin->origin, end, flown / FLIGHT_SECONDS));
     }

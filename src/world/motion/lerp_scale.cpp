@@ -94,17 +94,14 @@ void LerpScale::EndLerp() {
 
 void LerpScale::OnFrame() {
     switch (lerpState) {
-        case LerpState::Neutral:
-            break;
+        case LerpState::Neutral: break;
         case LerpState::Lerp:
             if (AdvanceDelay()) Pulse();
             break;
         case LerpState::Delay:
             if (AdvanceDelay()) StartRandomScaleLerp();
             break;
-        case LerpState::RandomScale:
-            Pulse();
-            break;
+        case LerpState::RandomScale: Pulse(); break;
         case LerpState::CustomScale:
             if (AdvanceDelay()) Glide();
             break;

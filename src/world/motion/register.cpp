@@ -20,5 +20,7 @@
 #include "world/motion/stay_in_position_on_enable.h"
 
 void RegisterWorldMotion() {
-    RegisterComponents<AnimationCurvesPrefab, AttachRope, CollisionBase, DestroyIfInvisible, DestroySelf, DestroyTimer, DragThreshold, Dragging, GoToTarget, LerpColor, LerpPosition, LerpScale, LockEulerAngles, MirrorTargetMovement, RandomItemShake, ScaleByZ, ShipMover, StayInPositionOnEnable>();
+    RegisterComponents<AnimationCurvesPrefab, AttachRope, CollisionBase, DestroyIfInvisible, DestroySelf, DestroyTimer,
+                       DragThreshold, Dragging, GoToTarget, LerpColor, LerpPosition, LerpScale, LockEulerAngles,
+                       MirrorTargetMovement, RandomItemShake, ScaleByZ, ShipMover, StayInPositionOnEnable>();
 }

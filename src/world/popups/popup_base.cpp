@@ -11,6 +11,7 @@ constexpr float CLOSE_ENOUGH = 0.001f;
 
 void PopupBase::Describe(Type<PopupBase>& type) {
     type.Field("defaultState", &PopupBase::defaultState)
+        .Field("card", &PopupBase::card)
         .Field("smoothTime", &PopupBase::smoothTime)
         .Watch("state", &PopupBase::state)
         .Action("Show", &PopupBase::Show)
@@ -48,6 +49,6 @@ void PopupBase::OnFrame() {
 bool PopupBase::ScaleTowards(float target) {
     scale = SmoothDamp(scale, target, velocity, smoothTime, frame::Delta());
     if (std::abs(scale - target) < CLOSE_ENOUGH) scale = target;
-    Owner().SetLocalScale(scale);
+    (card ? *card : Owner()).SetLocalScale(scale);
     return scale == target;
 }

@@ -22,6 +22,8 @@ protected:
     bool ScaleTowards(float target);
 
     PopupState defaultState = PopupState::BeginHide;
+    /// What grows in; the panel's own node when empty.
+    Ref<Node> card;
     float smoothTime = 0.1f;
     float scale = 0;
     float velocity = 0;

@@ -11,7 +11,7 @@ void CustomMeshFilter::Describe(Type<CustomMeshFilter>& type) {
 }
 
 void CustomMeshFilter::CheckLengths() const {
-    if (uvs.size() != verts.size()) Value().Fail("there must be as many uvs as verts");
+    if (uvs.size() != verts.size()) throw DataError("there must be as many uvs as verts");
 }
 
 void CustomMeshFilter::OnStart() {

@@ -15,5 +15,7 @@
 #include "world/widgets/ui_scrollbar_fix.h"
 
 void RegisterWorldWidgets() {
-    RegisterComponents<AnimatedImage, ArrowScroll, CustomMeshFilter, MeshRenderedLayer, PanelSelector, ScalerUI, UIAnimatedButton, UIAnimatedButtonEventTrigger, UIButtonClosePopupOnClick, UIClickDisabled, UIClickSound, UIPulsate, UIScrollbarFix>();
+    RegisterComponents<AnimatedImage, ArrowScroll, CustomMeshFilter, MeshRenderedLayer, PanelSelector, ScalerUI,
+                       UIAnimatedButton, UIAnimatedButtonEventTrigger, UIButtonClosePopupOnClick, UIClickDisabled,
+                       UIClickSound, UIPulsate, UIScrollbarFix>();
 }
