@@ -38,7 +38,7 @@ std::optional<StartedSound> Playback::Advance(double seconds) {
         const double length = clip->Length();
         position += seconds * Pitch();
         if (Loops() && length > 0) position = std::fmod(position, length);
-        if (position >= length) Finish(State::Ended);
+        if (position >= length) Finish(hasLooped ? State::Stopped : State::Ended);
         return {};
     }
     // The time that has just passed lies before a new playback's beginning.
@@ -55,6 +55,7 @@ Voice* Playback::UpdateVoice(double seconds) {
         if (!voice) return nullptr;
         voice->SetMix(CurrentMix());
         voice->Feed(Loops());
+        hasLooped |= Loops();
         return voice->IsWaiting() ? voice.get() : nullptr;
     }
     if (!voice) return nullptr;

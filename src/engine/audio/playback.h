@@ -46,6 +46,8 @@ private:
     std::shared_ptr<AudioClip> clip;
     State state = State::New;
     double position = 0;
+    /// Then the voice has been fed beyond the clip's end, and cannot be left to play itself out.
+    bool hasLooped = false;
     std::unique_ptr<Voice> voice;
 };
 

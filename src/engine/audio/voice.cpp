@@ -94,7 +94,8 @@ void Voice::DiscardPlayedBuffers() {
 }
 
 bool Voice::QueueBuffer(bool loop) {
-    std::vector<float> samples(FRAMES_IN_A_BUFFER * decoder->Channels());
+    static std::vector<float> samples;
+    samples.resize(FRAMES_IN_A_BUFFER * decoder->Channels());
     size_t filled = 0;
     while (filled < samples.size()) {
         if (loop && decoder->IsAtEnd()) decoder->Seek(0);

@@ -33,6 +33,50 @@ Vec3 Along(const std::vector<Vec3>& points, float progress) {
     return Lerp(points[from], points[from + 1], place - static_cast<float>(from));
 }
 
+struct NodeVector {
+    Vec3 (Node::*get)() const;
+    void (Node::*set)(Vec3);
+};
+
+constexpr NodeVector POSITION{&Node::LocalPosition, &Node::SetLocalPosition};
+constexpr NodeVector SCALE{&Node::LocalScale, &Node::SetLocalScale};
+
+/// Where a shaken vector rests. One shake that begins in the middle of another takes this over, or a thing that is
+/// tapped again and again would drift and swell.
+struct Wobble {
+    static std::shared_ptr<Wobble> Of(Node& node, const NodeVector& vector) {
+        static std::vector<std::shared_ptr<Wobble>> begun;
+        std::erase_if(begun, [](const auto& wobble) { return !wobble->IsUnderWay(); });
+        for (const auto& wobble : begun) {
+            if (wobble->node == &node && &wobble->vector == &vector) return wobble;
+        }
+        const Vec3 now = (node.*vector.get)();
+        return begun.emplace_back(std::make_shared<Wobble>(Wobble{node, vector, now, now}));
+    }
+
+    /// Not once it is at rest, or something else has written to the node.
+    bool IsUnderWay() const { return node && shown != rest && (*node.*vector.get)() == shown; }
+
+    void Show(Vec3 offset) {
+        shown = rest + offset;
+        (*node.*vector.set)(shown);
+    }
+
+    Ref<Node> node;
+    const NodeVector& vector;
+    Vec3 rest;
+    Vec3 shown;
+};
+
+Tween ShakeAbout(Node& node, const NodeVector& vector, const Shake& shake, float seconds) {
+    const auto begin = [&node, &vector, shake, seconds] {
+        return [swings = Swings(shake, seconds), wobble = Wobble::Of(node, vector)](float t) {
+            wobble->Show(Along(swings, t));
+        };
+    };
+    return tween::Custom(node, seconds, begin).WithEase(Ease::Linear);
+}
+
 }  // namespace
 
 namespace tween {
@@ -91,27 +135,17 @@ Tween RotateBy(Node& node, float degrees, float seconds) {
 }
 
 Tween ShakePosition(Node& node, const Shake& shake, float seconds) {
-    const auto begin = [&node, shake, seconds] {
-        return [&node, swings = Swings(shake, seconds), start = node.LocalPosition()](float t) {
-            node.SetLocalPosition(start + Along(swings, t));
-        };
-    };
-    return Custom(node, seconds, begin).WithEase(Ease::Linear);
+    return ShakeAbout(node, POSITION, shake, seconds);
 }
 
 Tween ShakeScale(Node& node, const Shake& shake, float seconds) {
-    const auto begin = [&node, shake, seconds] {
-        return [&node, swings = Swings(shake, seconds), start = node.LocalScale()](float t) {
-            node.SetLocalScale(start + Along(swings, t));
-        };
-    };
-    return Custom(node, seconds, begin).WithEase(Ease::Linear);
+    return ShakeAbout(node, SCALE, shake, seconds);
 }
 
 Tween PunchScale(Node& node, float amount, float seconds) {
     const auto begin = [&node, amount] {
-        return [&node, amount, start = node.LocalScale()](float t) {
-            node.SetLocalScale(start * (1 + amount * std::sin(2 * PI * PUNCH_WOBBLES * t) * (1 - t)));
+        return [amount, wobble = Wobble::Of(node, SCALE)](float t) {
+            wobble->Show(wobble->rest * amount * std::sin(2 * PI * PUNCH_WOBBLES * t) * (1 - t));
         };
     };
     return Custom(node, seconds, begin).WithEase(Ease::Linear);

@@ -57,7 +57,7 @@ void CanvasPainter::ApplyGroupAndControl(const Node& node, Inherited& inherited)
     if (!control) return;
     inherited.tint = inherited.tint * control->FeedbackTint();
     if (const float scale = control->FeedbackScale(); scale != 1) {
-        const Vec2 middle = node.ToWorld(Vec3(UiRect::Of(control->Owner()).Area().Center(), 0));
+        const Vec2 middle = node.ToWorld(Vec3(UiRect::AreaOf(node).Center(), 0));
         inherited.squash *= ScalingAbout(middle, scale);
     }
 }

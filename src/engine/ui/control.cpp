@@ -45,7 +45,7 @@ Color Control::FeedbackTint() const {
 float Control::FeedbackScale() const {
     const float depth = Depth();
     if (depth == 0) return 1;
-    const Vec2 size = UiRect::Of(Owner()).Size();
+    const Vec2 size = UiRect::AreaOf(Owner()).Size();
     return 1 - depth * std::min(squash, MOST_SHRINKAGE / std::max({size.x, size.y, 1.0f}));
 }
 

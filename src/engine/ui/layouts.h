@@ -44,6 +44,7 @@ private:
         bool operator==(const Placed&) const = default;
     };
 
+    void OnLoaded() override { UiRect::Of(Owner()); }
     void Place(const Rect& block);
 
     std::vector<Slot> slots;

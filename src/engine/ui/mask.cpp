@@ -40,6 +40,10 @@ void Mask::PlaceMaterials(const Mat4& localToWorld) {
     }
 }
 
+void Mask::OnLoaded() {
+    UiRect::Of(Owner());
+}
+
 float Mask::FittedRadius() const {
     const Vec2 half = UiRect::Of(Owner()).Size() / 2.0f;
     return Clamp(radius, 0, std::min(half.x, half.y));

@@ -29,6 +29,7 @@ public:
     const Material* MaterialFor(bool isText) const { return isText ? textMaterial.get() : pictureMaterial.get(); }
 
 private:
+    void OnLoaded() override;
     float FittedRadius() const;
 
     std::shared_ptr<Material> pictureMaterial;

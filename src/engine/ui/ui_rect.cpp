@@ -9,8 +9,7 @@ namespace {
 const Vec2 DEFAULT_SIZE{100, 100};
 
 Rect ParentArea(const Node& node) {
-    const UiRect* parent = node.Parent() ? node.Parent()->Get<UiRect>() : nullptr;
-    return parent ? parent->Area() : Rect{};
+    return node.Parent() ? UiRect::AreaOf(*node.Parent()) : Rect{};
 }
 
 std::optional<Anchor> NamedAnchor(const UiRect& rect) {
@@ -41,6 +40,11 @@ UiRect& UiRect::Of(Node& node) {
     UiRect& rect = node.GetOrAdd<UiRect>();
     rect.Attach();
     return rect;
+}
+
+Rect UiRect::AreaOf(const Node& node) {
+    const UiRect* rect = node.Get<UiRect>();
+    return rect ? rect->area : Rect{};
 }
 
 void UiRect::SetSize(Vec2 size) {

@@ -12,6 +12,8 @@ public:
     static void Describe(Type<UiRect>& type);
     /// The node's rectangle. A node that has none gets one, of its graphic's size.
     static UiRect& Of(Node& node);
+    /// The area of the node's rectangle. A node that has none is a point.
+    static Rect AreaOf(const Node& node);
 
     /// In the node's own space, where the pivot is the origin.
     const Rect& Area() const { return area; }
