@@ -3,15 +3,19 @@
 #include <array>
 
 #include "creatures/animal_data.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
 /// One recipe: two parents, in either order, and the kind of their egg.
 struct AnimalCombination {
     static void Describe(Type<AnimalCombination>& type);
 
+    bool HasParent(UnicornTypes kind) const { return kind == type1 || kind == type2; }
+
     UnicornTypes resultType = UnicornTypes::None;
     UnicornTypes type1 = UnicornTypes::None;
     UnicornTypes type2 = UnicornTypes::None;
+    std::shared_ptr<Sprite> egg;
 };
 
 /// The matching machine's recipes.
@@ -23,6 +27,8 @@ public:
 
     /// The result of the first recipe that both kinds fit, else `None`.
     UnicornTypes TryMatch(UnicornTypes type1, UnicornTypes type2) const;
+    /// The first recipe that gives the kind, or null.
+    const AnimalCombination* RecipeFor(UnicornTypes result) const;
     /// The names of the parents of the kind with that name; both empty when no recipe gives it.
     std::array<std::string, 2> ExtractAnimalsFromResult(std::string_view result) const;
 
