@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "world/economy/shop_item_data.h"
 
 class NewItemNotification;
+class ShopItemData;
 
 /// The egg shop's panel. Its methods also work while it is closed.
 class ShopController : public Component {
@@ -21,5 +21,6 @@ public:
     Ref<NewItemNotification> newItemNotification;
 
 private:
-    std::vector<ShopItemData> unicornShopItems;
+    /// The cards below the panel, in the order shown.
+    std::vector<ShopItemData*> Entries() const;
 };

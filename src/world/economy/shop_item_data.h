@@ -3,33 +3,44 @@
 #include "creatures/animal_data.h"
 #include "engine/scene/component.h"
 
+class LerpScale;
 class Sprite;
 class Text;
 class UiImage;
 
-/// One entry of the egg shop.
-struct ShopItemData {
+/// One card of the egg shop: the kind's egg or, once the room has one, its adult.
+class ShopItemData : public Component {
+public:
     static void Describe(Type<ShopItemData>& type);
 
-    /// The name of its kind.
+    /// What its buy button passes and its saved mark is named by: its kind's name.
     std::string Name() const { return NameOf(kind); }
     /// Sold, not bought yet, and of a kind that the room lacks.
     bool IsForSale() const;
     bool IsAffordable() const;
-    /// Redraws the entry.
+    /// Redraws the card.
     void InitNoIAPShop();
     /// Lays the egg, takes the price and closes the shop.
     void Buy();
+
+    bool owned = false;
+    std::shared_ptr<Sprite> egg;
+
+private:
+    void DrawPrice();
+    void DrawPicture();
 
     UnicornTypes kind = UnicornTypes::None;
     int price = 0;
     /// False for a kind that is shown, but comes by another road.
     bool canPurchase = true;
-    bool owned = false;
-    std::shared_ptr<Sprite> egg;
     std::shared_ptr<Sprite> grownUp;
 
     Ref<UiImage> picture;
+    /// Under the egg.
+    Ref<Node> nest;
+    // A card that is not sold has none of these.
     Ref<Node> priceButton;
     Ref<Text> priceField;
+    Ref<LerpScale> pricePulse;
 };

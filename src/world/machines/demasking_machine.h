@@ -2,6 +2,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/scene/template.h"
+#include "world/touch/quov_touch.h"
 
 class BaseAnimalBehaviour;
 class DemaskingMachineAnimationsList;
@@ -9,9 +10,12 @@ class MeshRenderer;
 class ParticleSystem;
 
 /// Sucks the hat off the creature that is dropped onto its pod, and pays a coin for it.
-class DemaskingMachine : public Component {
+class DemaskingMachine : public Component, public ITouchable {
 public:
     static void Describe(Type<DemaskingMachine>& type);
+
+    /// Only tickles it.
+    void OnTouch(std::shared_ptr<QuovTouch>) override;
 
     /// From the drop until the creature has landed again.
     bool IsPodOcupied() const { return static_cast<bool>(animal); }
@@ -21,7 +25,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
 
     void TakeOverHat();
     void BeginMatching();
@@ -35,11 +38,10 @@ private:
     /// The machine's own copy of the hat.
     Ref<MeshRenderer> hat;
     Ref<Node> podSnap;
+    Ref<ParticleSystem> smoke;
     std::shared_ptr<Template> poofFx;
-    std::shared_ptr<Template> smokeFx;
     Vec3 initialLocalCoinPosition;
     Vec3 finalMaskPosition;
-    Vec3 smokeFXPosition;
     float removeAnimalTimer = 1;
     float workingTime = 3;
     Curve interpolationCurve{{{0, 0}, {1, 1}}};
@@ -47,5 +49,4 @@ private:
     bool working = false;
     Ref<BaseAnimalBehaviour> animal;
     Ref<DemaskingMachineAnimationsList> animList;
-    Ref<ParticleSystem> smoke;
 };

@@ -7,7 +7,9 @@
 
 class BaseAnimalBehaviour;
 class PopupMatchingHint;
+class ParticleSystem;
 class Rig;
+class SpriteRenderer;
 class Timer;
 
 enum class MachineResults { Waiting, Correct, Wrong };
@@ -19,15 +21,17 @@ class Machine : public Component, public ITouchable {
 public:
     static void Describe(Type<Machine>& type);
 
-    /// Touches stop here.
-    void OnTouch(std::shared_ptr<QuovTouch>) override {}
+    /// Only wobbles.
+    void OnTouch(std::shared_ptr<QuovTouch>) override;
+    /// Plays it once, on top of whatever the machine is showing.
+    void AnswerTouch(const RigAnimationRef& animation);
 
     /// False when the pod is taken.
     bool TryPutAnimalInPod(BaseAnimalBehaviour& animal, Pod pod);
     void PutAnimalInPod(BaseAnimalBehaviour& animal, Pod pod);
     /// The start button: runs a cycle for a correct pair, and otherwise asks for a hint.
     void BeginMatching();
-    /// With a question mark when the room has only one parent of any new kind.
+    /// With a question mark when the room has only one parent of any new kind. A pair in the pods keeps its result.
     void SetMachineIdleAnim();
 
     bool working = false;
@@ -39,7 +43,6 @@ private:
     void OnFrame() override;
 
     void RestoreCycle();
-    void AbandonCycle();
     void ForgetAnimalsTakenOut();
     bool ArePodsFull() const { return animal1 && animal2; }
 
@@ -48,19 +51,23 @@ private:
     void SetResultWrong();
     void Play(const RigAnimationRef& animation);
 
+    void StartCycle();
     void StartTimer();
     void FinishMatchingSequence();
-    void LayEgg();
     Routine RemoveAnimalRoutine(Ref<BaseAnimalBehaviour> animal);
 
     Ref<Node> pod1Snap;
     Ref<Node> pod2Snap;
     Ref<Rig> machineRigObj;
+    /// In the dome.
+    Ref<SpriteRenderer> egg;
+    Ref<ParticleSystem> workingFx;
     RigAnimationRef machineIdle;
     RigAnimationRef machineIdleQuestionMark;
     RigAnimationRef machineCorrect;
     RigAnimationRef machineWrong;
     RigAnimationRef machineProcessing;
+    RigAnimationRef machineTouched;
     float workingTime = 2;
     float cooldownTime = 2;
 

@@ -67,6 +67,10 @@ inline std::string AnimalId(std::string_view kind) {
 // The machines
 inline constexpr const char* MATCHING_MACHINE = "MatchingMachine";
 inline constexpr const char* MATCHING_MACHINE_UNLOCKED = "MatchingMachineUnlocked";
+inline constexpr const char* MATCHING_MACHINE_ACTIVE = "MatchingMachineActive";
+inline constexpr const char* MATCHING_ANIMAL_1 = "MatchingAnimal1";
+inline constexpr const char* MATCHING_ANIMAL_2 = "MatchingAnimal2";
+inline constexpr const char* MATCHING_COUNT = "MatchingCount";
 
 // Mini-games
 inline constexpr const char* GAMES_UNLOCKED = "GamesUnlocked";
