@@ -37,7 +37,7 @@ private:
     void FinalizeRemove(BaseAnimalBehaviour& animal);
 
     void RestoreSeat(int seat);
-    void RestoreSleeper(int seat, BaseAnimalBehaviour& animal);
+    void ClearFinishedSleep(int seat, BaseAnimalBehaviour* sleeper);
     void FallAsleep(BaseAnimalBehaviour& animal);
     void TryEnableHoverFeedback();
 

@@ -22,7 +22,6 @@ public:
     void OnTouch(std::shared_ptr<QuovTouch> newTouch) override;
 
 private:
-    void OnCreate() override;
     void OnFrame() override;
     void Offer();
     BaseBabyBehaviour* FirstBaby(const std::vector<Collider2D*>& under) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "creatures/animation/rig_animations_controller.h"
 #include "engine/physics/3d/collider.h"
 #include "engine/scene/component.h"
 #include "world/audio/sounds.h"
@@ -9,7 +10,6 @@ class AudioSource;
 class BaseAnimalBehaviour;
 class ClipAnimator;
 class HoverFeedback;
-class RigAnimationsController;
 
 /// A creature that has left a toy keeps away from all toys of that type for a moment.
 enum class ToyType {
@@ -100,6 +100,8 @@ protected:
 
     // Pieces for toys that put their own steps together.
 
+    /// Loops one of the idles that suit a toy.
+    void PlayRiderIdle(Direction facing = Direction::Neutral);
     /// Puts the creature at the snap point, turned as that is.
     void HoldAtSnap();
     /// Counts this frame, and calls `BeginRemove` when the time is up.

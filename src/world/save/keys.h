@@ -64,6 +64,29 @@ inline std::string AnimalId(std::string_view kind) {
     return std::string(kind) + "Number";
 }
 
+// Care
+inline constexpr const char* MILK_BOTTLE_SHOWN = "Tutorial_show_milk_bottle";
+
+inline std::string BedSeatActive(int seat, int bed) {
+    return "BedSeat" + std::to_string(seat) + "Active" + std::to_string(bed);
+}
+
+inline std::string BedSeatAnimal(int seat, int bed) {
+    return "BedSeat" + std::to_string(seat) + "Animal" + std::to_string(bed);
+}
+
+inline std::string BedSeatSelf(int seat, int bed) {
+    return "BedSeat" + std::to_string(seat) + "Self" + std::to_string(bed);
+}
+
+inline std::string BedSeatEnd(int seat, int bed) {
+    return "BedSeat" + std::to_string(seat) + std::to_string(bed);
+}
+
+inline std::string BedSeatStart(int seat, int bed) {
+    return "BedSeatStart" + std::to_string(seat) + std::to_string(bed);
+}
+
 // The machines
 inline constexpr const char* MATCHING_MACHINE = "MatchingMachine";
 inline constexpr const char* MATCHING_MACHINE_UNLOCKED = "MatchingMachineUnlocked";

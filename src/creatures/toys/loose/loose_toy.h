@@ -22,5 +22,6 @@ protected:
     Ref<Collider> bodyCollider;
 
 private:
+    float maxThrowVelocity = 12;
     std::shared_ptr<QuovTouch> touch;
 };

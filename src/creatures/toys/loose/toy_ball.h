@@ -19,17 +19,18 @@ private:
     void OnContactBegin(const Contact& contact) override;
     void OnContactStay(const Contact& contact) override;
 
-    void Throw();
     void LiftCenter(float height);
     void HoldDepth();
     void Roll();
 
-    /// Carries the picture.
+    /// Carries the pictures.
     Ref<Node> pivotTransform;
+    Ref<Node> rollingPicture;
     /// From the node, which rests on the floor, up to the ball's middle. In the hand the node is the middle.
     float offsetY = 0;
-    PhysicsMaterial pMat;
     float impulse = 2;
-    float maxThrowVelocity = 12;
+
+    /// Its bounce, which it does without while it is dragged.
+    PhysicsMaterial pMat;
     float lastZ = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "creatures/toys/loose/loose_toy.h"
+#include "world/audio/sounds.h"
 
 class AnimationListToyBox;
 class BaseAnimalBehaviour;
@@ -22,11 +23,13 @@ private:
     void OnContactBegin(const Contact& contact) override;
 
     void UpdateRide();
+    void BeginHop(Ride hop);
     Vec3 Perch() const;
     /// One frame of a hop; true when it has landed.
     bool AnimateFromTo(Vec3 start, Vec3 end, float degrees);
     void Land();
     void ShowFace(const RigAni& face);
+    void PlaySound(Sounds sound) const;
 
     float jumpHeight = 1;
     float smoothTime = 0.1f;
