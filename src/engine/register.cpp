@@ -8,9 +8,10 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
+#include "engine/video/video_player.h"
 
 void RegisterEngine() {
-    RegisterComponents<Component>();
+    RegisterComponents<Component, VideoPlayer>();
     RegisterAudio();
     RegisterRender();
     RegisterUi();

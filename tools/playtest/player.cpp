@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/core/app.h"
+#include "engine/core/background_work.h"
 #include "engine/core/frame.h"
 #include "engine/core/prefs.h"
 #include "engine/core/wallclock.h"
@@ -18,8 +19,8 @@
 namespace {
 
 constexpr int TAP_FRAMES = 3;
-/// Servers keep real time: without a pause in each frame, the game's patience would run out before they could answer.
-constexpr std::chrono::milliseconds NETWORK_PAUSE(4);
+/// Servers and other threads keep real time: without a pause in each frame, the game would give up on them at once.
+constexpr std::chrono::milliseconds PAUSE_FOR_THREADS(4);
 
 int FramesIn(double seconds) {
     return static_cast<int>(std::lround(seconds / Player::FRAME));
@@ -62,7 +63,7 @@ void Player::RequireRunning() {
 void Player::RunFrames(int count) {
     RequireRunning();
     for (int i = 0; i < count && !HasQuit(); ++i) {
-        if (http::ActiveCount() > 0) std::this_thread::sleep_for(NETWORK_PAUSE);
+        if (http::ActiveCount() > 0 || BackgroundWork::IsUnderWay()) std::this_thread::sleep_for(PAUSE_FOR_THREADS);
         game_loop::RunFrame(FRAME);
         if (app::IsQuitRequested()) Quit();
     }
