@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
@@ -48,8 +50,16 @@ Value Answer(Commands& commands, std::string_view command) {
     }
 }
 
+/// Takes standard output for the answers alone: whatever the game prints goes to standard error from now on.
+std::FILE* ClaimStandardOutput() {
+    std::FILE* answers = fdopen(dup(STDOUT_FILENO), "w");
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    return answers;
+}
+
 /// Whether every command succeeded and the engine caught nothing.
 bool Play(const Player::Setup& setup, std::istream& script) {
+    std::FILE* answers = ClaimStandardOutput();
     Player player(setup);
     Commands commands(player);
     bool succeeded = true;
@@ -58,7 +68,8 @@ bool Play(const Player::Setup& setup, std::istream& script) {
         if (command.empty()) continue;
         const Value answer = Answer(commands, command);
         succeeded &= answer["ok"].AsBool();
-        std::cout << answer.ToJson() << std::endl;
+        fmt::print(answers, "{}\n", answer.ToJson());
+        std::fflush(answers);
         if (command == "quit") break;
     }
     player.Quit();

@@ -2,6 +2,8 @@
 
 #include <iconv.h>
 
+#include <array>
+#include <cerrno>
 #include <utility>
 
 namespace {
@@ -23,15 +25,14 @@ std::string Convert(std::string_view source, Encoding from, Encoding to) {
     const iconv_t converter = iconv_open(CHARSETS[static_cast<int>(to)], CHARSETS[static_cast<int>(from)]);
     std::string converted;
     while (!source.empty()) {
-        // No character more than doubles between these encodings.
-        std::string piece(source.size() * 2, '\0');
+        std::array<char, 4096> piece;
         char* in = const_cast<char*>(source.data());
         char* out = piece.data();
         size_t inLeft = source.size(), outLeft = piece.size();
-        iconv(converter, &in, &inLeft, &out, &outLeft);
+        const bool pieceIsFull = iconv(converter, &in, &inLeft, &out, &outLeft) == SIZE_MAX && errno == E2BIG;
         converted.append(piece.data(), out);
         source.remove_prefix(source.size() - inLeft);
-        if (source.empty()) break;
+        if (source.empty() || pieceIsFull) continue;
         converted += Convert("?", Encoding::Ascii, to);
         source.remove_prefix(FirstCharacterBytes(source, from));
     }
