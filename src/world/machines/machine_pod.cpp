@@ -14,10 +14,13 @@ constexpr float JUMP_HEIGHT = 1;
 constexpr float JUMP_SIDEWAYS = 2;
 constexpr float LANDING_NEAREST_Z = -3;
 constexpr float LANDING_FARTHEST_Z = 0;
+constexpr float WALL_MARGIN = 2;
 
 Vec3 LandingPlace(Vec3 start) {
-    const float z = Clamp(start.z, LANDING_NEAREST_Z, LANDING_FARTHEST_Z);
-    return World::OnFloor(start.x + rng::Real(-JUMP_SIDEWAYS, JUMP_SIDEWAYS), z);
+    const float x = start.x + rng::Real(-JUMP_SIDEWAYS, JUMP_SIDEWAYS);
+    const World& world = *World::instance;
+    return World::OnFloor(Clamp(x, WALL_MARGIN - world.roomWidthLeft, world.roomWidthRight - WALL_MARGIN),
+                          Clamp(start.z, LANDING_NEAREST_Z, LANDING_FARTHEST_Z));
 }
 
 void SetFree(BaseAnimalBehaviour& animal) {
