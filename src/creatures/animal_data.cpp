@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cctype>
 
+#include "world/world.h"
+
 static_assert(AnimalData::SmallAmount + AnimalData::TallAmount + AnimalData::FlyingAmount == KIND_COUNT);
 
 void AnimalData::Describe(Type<AnimalData>& type) {
     type.Field("id", &AnimalData::id).Field("lifeType", &AnimalData::lifeType).Field("type", &AnimalData::type);
 }
 
-AnimalData::AnimalData(UnicornTypes type, AnimalLifeTypes lifeType)
-    : id(static_cast<int>(type)), lifeType(lifeType), type(type) {}
+AnimalData::AnimalData(UnicornTypes type, AnimalLifeTypes lifeType) : lifeType(lifeType), type(type) {
+    const auto kind = static_cast<size_t>(type);
+    if (World::instance && kind < World::instance->animalIds.size()) id = World::instance->animalIds[kind];
+}
 
 UnicornCategory AnimalData::GetUnicornTypeFromAnimalType(UnicornTypes type) {
     const int number = static_cast<int>(type);

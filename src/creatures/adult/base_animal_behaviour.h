@@ -10,6 +10,7 @@
 #include "engine/physics/3d/rigid_body.h"
 #include "engine/physics/3d/sphere_collider.h"
 #include "engine/render/material.h"
+#include "world/audio/sounds.h"
 #include "world/touch/quov_touch.h"
 
 class ToyBase;
@@ -184,6 +185,7 @@ protected:
 
     /// Also true of an entry that is missing, or was replaced and so never will complete.
     bool HasEnded(const std::shared_ptr<RigEntry>& entry) const;
+    void PlaySoundHere(Sounds sound, float volume = 1) const;
 
 private:
     void OnFrame() override;
@@ -198,7 +200,7 @@ private:
     void EndState();
     void StartState(AnimalState next);
     void UpdateState();
-    void StandStill();
+    void StandStill(Animations face);
     /// Counts the frame, and tells whether the state has now lasted that long.
     bool HasLasted(float seconds);
 
@@ -232,7 +234,7 @@ private:
     // Needs
     bool IsBaby() const { return animalData.lifeType == AnimalLifeTypes::Baby; }
     void InitNeeds();
-    void RestartHunger();
+    void DrawHungerTime();
     void UpdateHunger();
     void StartMeal();
     void EndMeal();
@@ -276,7 +278,7 @@ private:
 
     // Contacts
     void MeetCreature(BaseAnimalBehaviour& other);
-    void Poof();
+    void Poof() const;
 
     /// While it is positive, bumps start nothing.
     float ignoreCollisionTimer = 10;

@@ -12,3 +12,10 @@ void AnimationListBase::AddRefs(WeightedAnimList& anims, const std::vector<Weigh
     anims = {};
     for (const WeightedAsset& ref : refs) anims.Add(actions->AddRef(ref.asset, track), ref.weight, ref.playInToy);
 }
+
+void AnimationListBase::CreateCreatureTracks() {
+    CreateController();
+    TrackMovement = &actions->GetTrackByIndex(AnimationTrack::Body);
+    TrackEmotion = &actions->GetTrackByIndex(AnimationTrack::Face);
+    TrackEat = &actions->GetTrackByIndex(AnimationTrack::Eat);
+}

@@ -18,5 +18,18 @@ public:
 protected:
     /// Makes `actions`, over the first rig on or below this node.
     void CreateController();
+    /// The same, and the three tracks.
+    void CreateCreatureTracks();
     void AddRefs(WeightedAnimList& anims, const std::vector<WeightedAsset>& refs, int track);
+
+    /// Describes a field of `WeightedAsset`s that fills a list directly, which then needs no `AddRefs`.
+    template <class Self, class Holder>
+    static void DescribeList(Type<Self>& type, const char* field, WeightedAnimList Holder::*list,
+                             AnimationTrack track = AnimationTrack::Body) {
+        type.Property(
+            field, [list](const Self& self) { return (self.*list).Assets(); },
+            [list, track](Self& self, const std::vector<WeightedAsset>& refs) {
+                self.*list = WeightedAnimList(refs, static_cast<int>(track));
+            });
+    }
 };

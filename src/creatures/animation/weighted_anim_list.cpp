@@ -11,6 +11,17 @@ void WeightedAsset::Describe(Type<WeightedAsset>& type) {
         .Field("playInToy", &WeightedAsset::playInToy);
 }
 
+WeightedAnimList::WeightedAnimList(const std::vector<WeightedAsset>& assets, int track) {
+    for (const WeightedAsset& entry : assets) Add({entry.asset, track}, entry.weight, entry.playInToy);
+}
+
+std::vector<WeightedAsset> WeightedAnimList::Assets() const {
+    std::vector<WeightedAsset> assets;
+    for (const WeightedAnim& anim : anims)
+        assets.push_back({anim.animation.referenceAnimation, anim.weight, anim.playInToy});
+    return assets;
+}
+
 const RigAni& WeightedAnimList::RandomAnim(bool isInToy) const {
     if (isInToy) return RandomInToyOnlyAnim();
     int draw = rng::Int(0, GetSumOfWeights());

@@ -22,6 +22,11 @@ class WeightedAnimList {
 public:
     static constexpr int RANDOM = -1;
 
+    WeightedAnimList() = default;
+    WeightedAnimList(const std::vector<WeightedAsset>& assets, int track);
+    /// The entries as content spells them.
+    std::vector<WeightedAsset> Assets() const;
+
     int Count() const { return static_cast<int>(anims.size()); }
     WeightedAnim& operator[](int index) { return anims.at(index); }
     void Add(RigAni anim, int weight, bool playInToy) { anims.push_back({std::move(anim), weight, playInToy}); }

@@ -50,6 +50,7 @@ protected:
     virtual std::string SavedName() const { return AnimalTypesText(animalData.type); }
 
     std::shared_ptr<RigEntry> Play(BabyAnimation anim, bool loop, int index = WeightedAnimList::RANDOM);
+    void Queue(BabyAnimation anim, bool loop, float delay = 0);
 
     Ref<Rig> rig;
     Ref<AnimationListBase> animationList;

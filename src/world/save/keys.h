@@ -55,6 +55,7 @@ inline std::string BadgeSeen(std::string_view picture) {
 
 // Creatures
 inline constexpr const char* NEXT_ANIMAL_ID = "AnimalId";
+inline constexpr const char* FIRST_GIFT_COINS = "FirstGiftCoins";
 
 inline std::string LifeStage(std::string_view kind) {
     return std::string(kind);
@@ -85,6 +86,46 @@ inline std::string BedSeatEnd(int seat, int bed) {
 
 inline std::string BedSeatStart(int seat, int bed) {
     return "BedSeatStart" + std::to_string(seat) + std::to_string(bed);
+}
+
+inline std::string HasAppeared(int id) {
+    return "animalId " + std::to_string(id) + "_first_time_appear";
+}
+
+inline std::string BabyFeedCounter(int id) {
+    return "babyFeedCounter" + std::to_string(id);
+}
+
+inline std::string BabyType(int id) {
+    return "babyType" + std::to_string(id);
+}
+
+inline std::string BabyState(int id) {
+    return "babyState" + std::to_string(id);
+}
+
+inline std::string BabyStatus(int id) {
+    return "babyStatus" + std::to_string(id);
+}
+
+inline std::string TapToHatchCounter(int id) {
+    return "tapToHatchCounter" + std::to_string(id);
+}
+
+inline std::string FeedToGrowCounter(int id) {
+    return "feedToGrowCounter" + std::to_string(id);
+}
+
+inline std::string EggHatching(int id) {
+    return "EggHatching" + std::to_string(id);
+}
+
+inline std::string EggEnd(int id) {
+    return "Egg" + std::to_string(id);
+}
+
+inline std::string EggStart(int id) {
+    return "EggStart" + std::to_string(id);
 }
 
 // The machines
