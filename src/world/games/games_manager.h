@@ -12,6 +12,10 @@ class Sprite;
 struct LockedGames {
     static void Describe(Type<LockedGames>& type);
 
+    bool IsUnlocked() const;
+    /// It has been played, or seen unlocked in the list.
+    bool IsKnown() const;
+
     GamesList game{};
     /// The kind that must live in the room as an adult.
     UnicornTypes lockItem{};
@@ -35,7 +39,6 @@ public:
 private:
     void OnFrame() override;
 
-    bool IsNews(const LockedGames& entry) const;
     bool IsShopBadgeShowing() const;
 
     std::vector<LockedGames> lockData;

@@ -54,6 +54,7 @@ private:
     void SetWatchAdsCoinNum(int coinNumber);
     void SkipEggHatchTimer();
     void ActiveDiscountIcon();
+    void PayBonus();
     void PayCoins(int amount);
 
     Ref<SpeedUpTimer> speedUp;

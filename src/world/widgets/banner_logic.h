@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "shell/common.h"
+#include "shell/channel/common.h"
 
 class UiRect;
 

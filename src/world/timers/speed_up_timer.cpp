@@ -1,0 +1,14 @@
+#include "world/timers/speed_up_timer.h"
+
+#include "world/timers/timer.h"
+#include "world/timers/timer_canvas.h"
+
+void SpeedUpTimer::Describe(Type<SpeedUpTimer>& type) {
+    type.Field("timer", &SpeedUpTimer::timer).Field("timerSpeedUp", &SpeedUpTimer::timerSpeedUp);
+}
+
+void SpeedUpTimer::Init(const Timer& wait) {
+    const float skip = wait.VideoSkipMinutes();
+    timer->Show(wait.SecondsLeft(), wait.Progress());
+    timerSpeedUp->Show(wait.SecondsLeft(skip), wait.Progress(skip));
+}
