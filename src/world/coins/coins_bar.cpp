@@ -91,7 +91,6 @@ void CoinsBar::OnFrame() {
 void CoinsBar::Land(Coin& coin) {
     StoreBalance(static_cast<int>(std::min<int64_t>(int64_t{value} + coin.amount, INT32_MAX)));
     SoundController::instance->PlaySound(Sounds::EarnCoin);
-    tween::Complete(*endPoint);
     tween::PunchScale(*endPoint, LANDING_SWELL, LANDING_SECONDS);
     coin.Owner().Destroy();
     coinLanded.Fire();

@@ -122,7 +122,6 @@ void Timer::UpdateText() {
 }
 
 void Timer::OnTouch(std::shared_ptr<QuovTouch>) {
-    tween::Complete(Owner());
     tween::PunchScale(Owner(), TOUCH_SWELL, TOUCH_SECONDS);
 
     World& world = *World::instance;

@@ -31,7 +31,6 @@ void TitleCreature::CheckTricks() const {
 
 void TitleCreature::OnPointerDown(const PointerEvent&) {
     SoundController::instance->PlaySound(voice);
-    tween::Complete(Owner());
     tween::PunchScale(Owner(), TOUCH_SWELL, TOUCH_SECONDS);
     ShowTrick();
 }
