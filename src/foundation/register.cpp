@@ -1,7 +1,11 @@
 #include "foundation/register.h"
 
 #include "foundation/input/runtime_debug.h"
+#include "foundation/ui/event_trigger_listener.h"
+#include "foundation/ui/safe_area.h"
+#include "foundation/ui/ui_event_delegate.h"
 
 void RegisterFoundation() {
     RegisterComponents<RuntimeDebug>();
+    RegisterComponents<EventTriggerListener, SafeArea, UIEventDelegate>();
 }

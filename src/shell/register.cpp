@@ -3,10 +3,11 @@
 #include "shell/channel/channel_control.h"
 #include "shell/channel/contact_us.h"
 #include "shell/channel/yuvex_health_notice.h"
+#include "shell/localized_text.h"
 #include "shell/qv_application.h"
 #include "shell/qv_sound_2d.h"
 
 void RegisterShell() {
-    RegisterComponents<QVApplication, QVSound2D>();
+    RegisterComponents<LocalizedText, QVApplication, QVSound2D>();
     RegisterComponents<ChannelControl, ContactUs, YuvexHealthNotice>();
 }

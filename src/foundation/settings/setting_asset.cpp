@@ -41,6 +41,8 @@ void SettingAsset::Describe(Type<SettingAsset>& type) {
         .Field("IsKeepCodeEngineWebFile", &SettingAsset::IsKeepCodeEngineWebFile)
         .Field("AdIds", &SettingAsset::AdIds)
         .Field("ConsolePositions", &SettingAsset::ConsolePositions)
+        .Field("PrivacyPageEnglish", &SettingAsset::PrivacyPageEnglish)
+        .Field("PrivacyPageChinese", &SettingAsset::PrivacyPageChinese)
         .Field("DeveloperPassword", &SettingAsset::DeveloperPassword)
         .Field("RedeemServer", &SettingAsset::RedeemServer)
         .Field("PromotionServer", &SettingAsset::PromotionServer)

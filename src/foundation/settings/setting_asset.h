@@ -53,6 +53,10 @@ struct SettingAsset : Asset {
     std::vector<RuntimeDebug::CommandPosEnum> ConsolePositions;
     std::string DeveloperPassword;
 
+    // The "about:" pages are the desktop host's own.
+    std::string PrivacyPageEnglish = "about:privacy";
+    std::string PrivacyPageChinese = "about:privacy";
+
     // Servers. Nothing is sent to an empty address.
     std::string RedeemServer;
     std::string PromotionServer;

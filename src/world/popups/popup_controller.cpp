@@ -120,7 +120,8 @@ void PopupController::ButtonPress() {
     PlayClick();
     if (popupType == Popups::AdSkipEggHatching) return ShowAd(EGG_VIDEO);
     if (popupType == Popups::WatchAdGetCoins) return ShowAd(COINS_VIDEO);
-    if (popupType == Popups::AdToSkipMatching && machine) machine->timer->targetTime -= MATCHING_SKIP_SECONDS;
+    if (popupType == Popups::AdToSkipMatching && machine && machine->timer)
+        machine->timer->targetTime -= MATCHING_SKIP_SECONDS;
     Dismiss();
 }
 

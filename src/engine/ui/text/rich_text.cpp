@@ -19,6 +19,10 @@ std::optional<Color> ReadColor(std::string_view name) {
     return Color::FromHex(name);
 }
 
+std::optional<double> ReadEms(std::string_view length) {
+    return length.ends_with("em") ? text::ToDouble(length.substr(0, length.size() - 2)) : std::nullopt;
+}
+
 /// The tags that are open at a place in a text.
 class OpenTags {
 public:
@@ -55,6 +59,8 @@ private:
             look.color = ReadColor(value);
         } else if (name == "size" && text::ToInt(value) > 0) {
             look.size = static_cast<float>(*text::ToInt(value));
+        } else if (name == "mspace" && ReadEms(value) > 0) {
+            look.cell = static_cast<float>(*ReadEms(value));
         } else {
             return false;
         }

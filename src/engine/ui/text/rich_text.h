@@ -13,6 +13,8 @@ struct LetterLook {
     bool italic = false;
     /// None where the text's own colour holds.
     std::optional<Color> color;
+    /// In ems: every letter stands in the middle of a cell this wide. 0 leaves each its own width.
+    float cell = 0;
 };
 
 struct Letter {

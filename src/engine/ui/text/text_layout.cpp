@@ -64,7 +64,7 @@ void TextLayout::Measure() {
         if (letter.code == '\n') continue;
         float ems = fonts::Advance(letter.look.font, letter.code);
         if (index + 1 < letters.size()) ems += fonts::Kerning(letter.look.font, letter.code, letters[index + 1].code);
-        letter.advance = ems * letter.look.size;
+        letter.advance = (letter.look.cell > 0 ? letter.look.cell : ems) * letter.look.size;
     }
 }
 
@@ -127,7 +127,9 @@ void TextLayout::Paint(UiMesh& mesh, const TextFinish& finish, Color color) cons
             const float em = letter.look.size;
             const Glyph& glyph = fonts::GlyphOf(letter.look.font, letter.code, outline / em);
             if (!glyph.texture) continue;
-            const Vec2 pen = letter.pen + offset;
+            Vec2 pen = letter.pen + offset;
+            if (letter.look.cell > 0)
+                pen.x += (letter.advance - fonts::Advance(letter.look.font, letter.code) * em) / 2;
             mesh.AddQuad({glyph.texture, Blend::Normal, true},
                          Rect::FromCorners(pen + glyph.area.Min() * em, pen + glyph.area.Max() * em), glyph.uv,
                          layerColor.value_or(letter.look.color.value_or(color)), letter.look.italic ? ITALIC_SLANT : 0);

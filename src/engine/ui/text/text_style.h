@@ -17,7 +17,7 @@ struct TextStyle {
     float lineSpacing = 1;
     Alignment align = Alignment::Center;
     bool wrap = true;
-    /// Reads `<b>`, `<i>`, `<color=red>`, `<color=#f8b>` and `<size=20>`. Anything else stays as it is written.
+    /// Reads `<b>`, `<i>`, `<color=red>`, `<color=#f8b>`, `<size=20>` and `<mspace=0.6em>`. All else stays as written.
     bool richText = true;
 
     bool operator==(const TextStyle&) const = default;
