@@ -17,6 +17,7 @@ public:
     void OnTouch(std::shared_ptr<QuovTouch> newTouch) override;
     /// Sends it home, unless it is at rest there.
     virtual void CancelInteraction();
+    ItemState State() const { return state; }
 
 protected:
     void OnCreate() override;

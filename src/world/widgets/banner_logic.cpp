@@ -9,7 +9,7 @@ namespace {
 
 bool IsAwayFromHome(const Node& node) {
     const ItemBehaviour* item = node.Get<ItemBehaviour>();
-    return item && (item->state == ItemState::Returning || item->state == ItemState::Dragging);
+    return item && (item->State() == ItemState::Returning || item->State() == ItemState::Dragging);
 }
 
 }  // namespace
