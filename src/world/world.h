@@ -250,6 +250,10 @@ public:
     void ClearData();
 
 private:
+    static constexpr Quat UPRIGHT{1, 0, 0, 0};
+    /// Where the matching machine stands, and its gift before it.
+    static constexpr Vec3 STAGE{-7, 1.5f, 4.12125f};
+
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
@@ -287,6 +291,7 @@ private:
 
     Ref<Node> uiShop;
     Ref<Node> uiGamesList;
+    /// Optional.
     Ref<Node> moreGameButton;
     Ref<PopupController> privacyPolicy;
     Ref<Toggle> toggleMusic;
@@ -300,6 +305,7 @@ private:
     void LoadData();
     void LoadAllAnimals();
     void TryLoadSingleUnicorn(UnicornTypes kind);
+    static AnimalLifeTypes SavedLifeType(UnicornTypes kind);
     Vec3 GetPositionOfAnimalByType(UnicornTypes kind, bool isAdult) const;
     void LoadBaby(AnimalData data, Vec3 position);
     void InitializePaintings();

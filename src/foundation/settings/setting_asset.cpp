@@ -44,6 +44,7 @@ void SettingAsset::Describe(Type<SettingAsset>& type) {
         .Field("PrivacyPageEnglish", &SettingAsset::PrivacyPageEnglish)
         .Field("PrivacyPageChinese", &SettingAsset::PrivacyPageChinese)
         .Field("DeveloperPassword", &SettingAsset::DeveloperPassword)
+        .Field("VideoChannelUrl", &SettingAsset::VideoChannelUrl)
         .Field("RedeemServer", &SettingAsset::RedeemServer)
         .Field("PromotionServer", &SettingAsset::PromotionServer)
         .Field("ReportServer", &SettingAsset::ReportServer)

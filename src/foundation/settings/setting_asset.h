@@ -63,6 +63,8 @@ struct SettingAsset : Asset {
     std::string ReportServer;
     std::string ManagementServer;
     std::string PromoInfoServer;
+    /// The publisher's page of videos, for the browser.
+    std::string VideoChannelUrl;
 
     // These describe a build; the game does not act on them.
     std::string GameName = "GameTemplate";

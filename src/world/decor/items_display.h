@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "world/camera/x_span.h"
 
 /// The room's toys and furniture, each hidden until it has been won. A decoration's level is its place in their order.
 class ItemsDisplay : public Component {
@@ -20,8 +21,7 @@ public:
     /// `Count` for a node that is no decoration.
     int GetToyGiftIndexByItem(const Node& item) const;
     int Count() const { return static_cast<int>(sortedObjects.size()); }
-    /// The least and greatest x of those shown, and of 0.
-    Vec2 GetMinMax() const;
+    XSpan GetMinMax() const { return XSpan::OfShown(sortedObjects); }
 
 private:
     void OnCreate() override;

@@ -32,6 +32,7 @@ private:
 
     void SetImage(std::shared_ptr<Sprite> sprite);
     void ResetScale();
+    void StopPulse();
     void ScaleTowards(float target);
     void UpdateShowing();
     void UpdatePause();
