@@ -3,7 +3,8 @@
 #include "world/coins/coin.h"
 #include "world/coins/coin_not_enough.h"
 #include "world/coins/coins_bar.h"
+#include "world/coins/video_box.h"
 
 void RegisterWorldCoins() {
-    RegisterComponents<Coin, CoinNotEnough, CoinsBar>();
+    RegisterComponents<Coin, CoinNotEnough, CoinsBar, VideoBox>();
 }

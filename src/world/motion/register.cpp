@@ -14,6 +14,7 @@
 #include "world/motion/lerp_scale.h"
 #include "world/motion/lock_euler_angles.h"
 #include "world/motion/mirror_target_movement.h"
+#include "world/motion/put_object_on_ground.h"
 #include "world/motion/random_item_shake.h"
 #include "world/motion/scale_by_z.h"
 #include "world/motion/ship_mover.h"
@@ -22,5 +23,6 @@
 void RegisterWorldMotion() {
     RegisterComponents<AnimationCurvesPrefab, AttachRope, CollisionBase, DestroyIfInvisible, DestroySelf, DestroyTimer,
                        DragThreshold, Dragging, GoToTarget, LerpColor, LerpPosition, LerpScale, LockEulerAngles,
-                       MirrorTargetMovement, RandomItemShake, ScaleByZ, ShipMover, StayInPositionOnEnable>();
+                       MirrorTargetMovement, PutObjectOnGround, RandomItemShake, ScaleByZ, ShipMover,
+                       StayInPositionOnEnable>();
 }

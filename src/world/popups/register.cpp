@@ -4,7 +4,8 @@
 #include "world/popups/global_message_adapt.h"
 #include "world/popups/message_popup.h"
 #include "world/popups/popup_base.h"
+#include "world/popups/popup_controller.h"
 
 void RegisterWorldPopups() {
-    RegisterComponents<GlobalMessage, GlobalMessageAdapt, MessagePopup, PopupBase>();
+    RegisterComponents<GlobalMessage, GlobalMessageAdapt, MessagePopup, PopupBase, PopupController>();
 }

@@ -2,8 +2,10 @@
 
 #include "world/widgets/animated_image.h"
 #include "world/widgets/arrow_scroll.h"
+#include "world/widgets/banner_logic.h"
 #include "world/widgets/custom_mesh_filter.h"
 #include "world/widgets/mesh_rendered_layer.h"
+#include "world/widgets/nav_btn.h"
 #include "world/widgets/panel_selector.h"
 #include "world/widgets/scaler_ui.h"
 #include "world/widgets/ui_animated_button.h"
@@ -15,7 +17,7 @@
 #include "world/widgets/ui_scrollbar_fix.h"
 
 void RegisterWorldWidgets() {
-    RegisterComponents<AnimatedImage, ArrowScroll, CustomMeshFilter, MeshRenderedLayer, PanelSelector, ScalerUI,
-                       UIAnimatedButton, UIAnimatedButtonEventTrigger, UIButtonClosePopupOnClick, UIClickDisabled,
-                       UIClickSound, UIPulsate, UIScrollbarFix>();
+    RegisterComponents<AnimatedImage, ArrowScroll, BannerLogic, CustomMeshFilter, MeshRenderedLayer, NavBtn,
+                       PanelSelector, ScalerUI, UIAnimatedButton, UIAnimatedButtonEventTrigger,
+                       UIButtonClosePopupOnClick, UIClickDisabled, UIClickSound, UIPulsate, UIScrollbarFix>();
 }
