@@ -4,20 +4,12 @@
 #include "engine/register.h"
 #include "foundation/register.h"
 #include "shell/register.h"
-#include "world/audio/register.h"
-#include "world/coins/register.h"
-#include "world/motion/register.h"
-#include "world/popups/register.h"
-#include "world/widgets/register.h"
+#include "world/register.h"
 
 void RegisterGame() {
     RegisterEngine();
     RegisterFoundation();
     RegisterShell();
-    RegisterWorldAudio();
-    RegisterWorldCoins();
-    RegisterWorldMotion();
-    RegisterWorldPopups();
-    RegisterWorldWidgets();
+    RegisterWorld();
     RegisterCreatures();
 }

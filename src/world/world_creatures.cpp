@@ -139,7 +139,8 @@ bool World::OfferToMachines(BaseAnimalBehaviour& animal, const Node& hit) {
         if (hit.name == "pod1_snap") return machine->TryPutAnimalInPod(animal, Pod::First);
         if (hit.name == "pod2_snap") return machine->TryPutAnimalInPod(animal, Pod::Second);
     }
-    const bool canDemask = demaskingMachine && demaskingMachine->Owner().IsActive() && !demaskingMachine->IsPodOcupied();
+    const bool canDemask =
+        demaskingMachine && demaskingMachine->Owner().IsActive() && !demaskingMachine->IsPodOcupied();
     if (!canDemask || hit.name != "pod_snap") return false;
     demaskingMachine->PutAnimalInPod(animal);
     return true;

@@ -6,7 +6,9 @@
 template <int AXIS>
 class Parallax : public Component {
 public:
-    static void Describe(Type<Parallax>& type) { type.Field("target", &Parallax::target).Field("rate", &Parallax::rate); }
+    static void Describe(Type<Parallax>& type) {
+        type.Field("target", &Parallax::target).Field("rate", &Parallax::rate);
+    }
 
 private:
     void OnCreate() override { home = Owner().LocalPosition()[AXIS]; }

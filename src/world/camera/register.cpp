@@ -9,5 +9,6 @@
 #include "world/camera/trigger_camera_movement.h"
 
 void RegisterWorldCamera() {
-    RegisterComponents<BackgroundUI, CameraMovement, CanvasContainerResize, CanvasHelper, Foreground, HorizontalParallax, TriggerCameraMovement, VerticalParallax>();
+    RegisterComponents<BackgroundUI, CameraMovement, CanvasContainerResize, CanvasHelper, Foreground,
+                       HorizontalParallax, TriggerCameraMovement, VerticalParallax>();
 }
