@@ -1,6 +1,9 @@
 #include "foundation/register.h"
 
+#include "foundation/flow/routine_executor.h"
 #include "foundation/input/runtime_debug.h"
+#include "foundation/net/http_manager.h"
+#include "foundation/scene/sorting_layer_exposed.h"
 #include "foundation/ui/event_trigger_listener.h"
 #include "foundation/ui/safe_area.h"
 #include "foundation/ui/ui_event_delegate.h"
@@ -8,4 +11,5 @@
 void RegisterFoundation() {
     RegisterComponents<RuntimeDebug>();
     RegisterComponents<EventTriggerListener, SafeArea, UIEventDelegate>();
+    RegisterComponents<EngineToolKit::SortingLayerExposed, RoutineExecutor, YUVEX::HttpManager>();
 }

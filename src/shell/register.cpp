@@ -6,8 +6,11 @@
 #include "shell/localized_text.h"
 #include "shell/qv_application.h"
 #include "shell/qv_sound_2d.h"
+#include "shell/services/image_downloader.h"
+#include "shell/services/routine_runner.h"
 
 void RegisterShell() {
     RegisterComponents<LocalizedText, QVApplication, QVSound2D>();
     RegisterComponents<ChannelControl, ContactUs, YuvexHealthNotice>();
+    RegisterComponents<ImageDownloader, YUVEX::RoutineRunner>();
 }

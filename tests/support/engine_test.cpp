@@ -1,5 +1,7 @@
 #include "support/engine_test.h"
 
+#include <thread>
+
 #include "engine/core/folders.h"
 #include "engine/core/prefs.h"
 #include "engine/register.h"
@@ -24,6 +26,15 @@ void EngineTest::RunFrames(int count) {
 
 void EngineTest::RunSeconds(double seconds) {
     RunFrames(static_cast<int>(std::lround(seconds / FRAME)));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition) {
+    constexpr double PATIENCE = 60;
+    for (double waited = 0; waited < PATIENCE && !condition(); waited += FRAME) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(FRAME));
+        RunFrames();
+    }
+    return condition();
 }
 
 Node& EngineTest::Make(std::string_view json, Node* parent) {

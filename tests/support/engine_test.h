@@ -17,6 +17,8 @@ protected:
 
     static void RunFrames(int count = 1);
     static void RunSeconds(double seconds);
+    /// Runs frames no faster than real time, for what other threads or servers do; false when it never holds.
+    static bool RunUntil(const std::function<bool()>& condition);
     /// Instantiates a template written as JSON.
     static Node& Make(std::string_view json, Node* parent = nullptr);
     /// Makes these files the built-in resources.

@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "engine/audio/audio.h"
 #include "engine/render/texture.h"
 #include "engine/ui/raw_image.h"
@@ -20,15 +18,6 @@ protected:
         files::Write(folder.path / fileName, bytes);
         player.SetSource(folder.path / fileName);
         outcome.reset();
-    }
-
-    /// In real time, as the decoder's thread keeps it.
-    static bool RunUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 3600 && !condition(); ++frame) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(FRAME));
-            RunFrames();
-        }
-        return condition();
     }
 
     Pixel Shown(int y) const { return player.Owner().Require<RawImage>().texture->ReadPixels().At(80, y); }

@@ -1,0 +1,50 @@
+#include "engine/render/texture.h"
+#include "shell/services/image_downloader.h"
+#include "shell/services/routine_manager.h"
+#include "support/engine_test.h"
+#include "support/test_server.h"
+
+namespace {
+
+using Services = EngineTest;
+
+TEST_F(Services, NamedQueuesAdvanceSideBySideAndTheImmediateOneIsEmptiedAtOnce) {
+    auto& manager = YUVEX::RoutineManager::Instance();
+    std::string trace;
+    const auto note = [&](const char* sign) { return [&trace, sign] { trace += sign; }; };
+    RunFrames();
+    manager.QueueAction("a", note("a1 "));
+    manager.QueueAction("a", [&] { manager.QueueAction("A", note("new ")); });
+    manager.QueueAction("b", note("b1 "));
+    manager.QueueAction("cleared", note("never "));
+    manager.ClearQueue("cleared");
+    manager.ImmediateAction([&] { manager.ImmediateAction(note("now ")); });
+    manager.DoAction(std::make_shared<std::vector<std::function<void()>>>(2, note("list ")));
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames();
+        trace += "| ";
+    }
+    EXPECT_EQ(trace, "list now a1 b1 list | | new | ");
+}
+
+TEST_F(Services, PicturesArriveAsTexturesAndNoMoreThanTenAreFetchedAtOnce) {
+    TestServer server;
+    server.Route("/good.png", {.body = Image(3, 2).EncodePng()});
+    server.Route("/bad.png", {.body = "no picture"});
+    server.Stall("/slow.png");
+    ImageDownloader& downloader = *ImageDownloader::Instance();
+    int width = 0, done = 0, failed = 0;
+    downloader.OnDone.Add([&](auto&, auto) { ++done; });
+    downloader.OnError.Add([&](auto&, auto&) { ++failed; });
+
+    downloader.GetAll({server.Url("/good.png"), server.Url("/good.png"), server.Url("/bad.png"), server.Url("/none")},
+                      {[&](const std::shared_ptr<Texture>& texture) { width += texture->Width(); }});
+    ASSERT_TRUE(RunUntil([&] { return done == 2 && failed == 2; }));
+    EXPECT_EQ(width, 3);
+
+    downloader.GetAll(std::vector(20, server.Url("/slow.png")), {});
+    RunFrames(30);
+    EXPECT_EQ(std::ranges::count(Logged(LogLevel::Info), "Start: " + server.Url("/slow.png")), 10);
+}
+
+}  // namespace
