@@ -107,6 +107,12 @@ TEST_F(Painting, TagsColourWordsAndAnOutlineSurroundsThem) {
     EXPECT_EQ(Ink(GREEN).width, 0);
 }
 
+TEST_F(Painting, InCellsOfOneWidthANarrowLetterStandsInTheMiddleOfItsOwn) {
+    Label(R"("text": "<mspace=1em>l<color=#0f0>W", "size": 80)");
+    EXPECT_NEAR(Ink(RED).Center().x, -40, 4);
+    EXPECT_NEAR(Ink(GREEN).Center().x, 40, 4);
+}
+
 TEST_F(Painting, MoreLabelledButtonsTakeNoMoreDrawCalls) {
     ShowGallery();
     render::Screenshot();
