@@ -50,7 +50,12 @@ void Timer::Describe(Type<Timer>& type) {
 }
 
 void Timer::OnCreate() {
-    if (Node* holder = Owner().Parent()) Owner().SetParent(holder->Parent());
+    if (const Node* holder = Owner().Parent()) {
+        // Not by way of the world: an egg that is about to appear has no size yet.
+        const Vec3 offset = holder->LocalRotation() * (holder->LocalScale() * Owner().LocalPosition());
+        Owner().SetLocalPosition(holder->LocalPosition() + offset);
+        Owner().SetParent(holder->Parent(), false);
+    }
     SetShowing(showing);
 }
 

@@ -17,7 +17,8 @@ class Timers : public GameInterface {
 protected:
     Timers() {
         wallclock::SetVirtual(NOON);
-        timer = Add("ui/timer", &Node::Create("Holder", &Node::Create("Egg"))).Require<Timer>();
+        Node& egg = Make(R"({"name": "Egg", "scale": 0, "children": [{"position": [0, 2, 0]}]})");
+        timer = Add("ui/timer", &egg.Child(0)).Require<Timer>();
     }
 
     std::string Shown() const { return timer->Owner().GetInChildren<WorldText>()->text; }
@@ -33,8 +34,12 @@ TEST(CountdownText, CountsABegunSecondWhole) {
     for (const auto& [seconds, text] : CASES) EXPECT_EQ(CountdownText(seconds), text);
 }
 
-TEST_F(Timers, TheEndIsReportedOnceAndNeverOvershown) {
+TEST_F(Timers, ItKeepsItsPlaceAboveAnEggThatHasNoSizeYet) {
     EXPECT_EQ(timer->Owner().Parent()->name, "Egg");
+    EXPECT_EQ(timer->Owner().LocalPosition(), Vec3(0, 2, 0));
+}
+
+TEST_F(Timers, TheEndIsReportedOnceAndNeverOvershown) {
     timer->SetTime(10min, false, "Start");
     timer->SetSkipMinutes(4);
     RunFrames();
