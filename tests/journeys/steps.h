@@ -14,6 +14,8 @@ public:
     SavedGame& Set(std::string key, int value) { return Set(std::move(key), std::to_string(value)); }
     /// Ids count from 0, in the order of these calls.
     SavedGame& Adult(UnicornTypes kind, float x, float z = -2);
+    /// One that will be ready to hatch at that moment of the wall clock.
+    SavedGame& Egg(UnicornTypes kind, float x, double readyAt);
     /// The first so many of them.
     SavedGame& Decorations(int count);
     void WriteFor(const Player& player) const;

@@ -53,7 +53,7 @@ components: {Till: {prices: {fromTable: shop.prices}, sign: "$$2 or $3", code: "
              Shelf: {tags: {fromTable: shop.prices, row: {slot: $index, text: $item coins}}}}
 children:
   - {each: 2, name: "${number}st"}
-  - {each: [{at: [1, 2], lit: true}, {at: [3, 4], lit: false}], when: $lit, position: $at}
+  - {each: [{at: [1, 2], lit: true}, {at: [3, 4], lit: false}, {at: [5, 6], lit: []}], when: $lit, position: $at}
   - {each: shop.words, template: label, name: $key$index}
 )",
                     R"(

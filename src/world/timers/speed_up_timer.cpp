@@ -7,8 +7,14 @@ void SpeedUpTimer::Describe(Type<SpeedUpTimer>& type) {
     type.Field("timer", &SpeedUpTimer::timer).Field("timerSpeedUp", &SpeedUpTimer::timerSpeedUp);
 }
 
-void SpeedUpTimer::Init(const Timer& wait) {
-    const float skip = wait.VideoSkipMinutes();
-    timer->Show(wait.SecondsLeft(), wait.Progress());
-    timerSpeedUp->Show(wait.SecondsLeft(skip), wait.Progress(skip));
+void SpeedUpTimer::Init(Timer& eggTimer) {
+    wait = eggTimer;
+    Refresh();
+}
+
+void SpeedUpTimer::Refresh() {
+    if (!wait) return;
+    const float skip = wait->VideoSkipMinutes();
+    timer->Show(wait->SecondsLeft(), wait->Progress());
+    timerSpeedUp->Show(wait->SecondsLeft(skip), wait->Progress(skip));
 }

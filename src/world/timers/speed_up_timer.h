@@ -5,14 +5,18 @@
 class Timer;
 class TimerCanvas;
 
-/// Sets an egg's wait as it is beside what a video would leave of it.
+/// Sets an egg's wait as it is beside what a video would leave of it, and counts both down.
 class SpeedUpTimer : public Component {
 public:
     static void Describe(Type<SpeedUpTimer>& type);
 
-    void Init(const Timer& wait);
+    void Init(Timer& eggTimer);
 
 private:
+    void OnFrame() override { Refresh(); }
+    void Refresh();
+
+    Ref<Timer> wait;
     Ref<TimerCanvas> timer;
     Ref<TimerCanvas> timerSpeedUp;
 };

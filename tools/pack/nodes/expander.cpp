@@ -16,6 +16,7 @@ Parameters Joined(Parameters inner, const Parameters& outer) {
 }
 
 bool IsOn(const Value& condition) {
+    if (condition.IsList()) return !condition.AsList().empty();
     return !condition.IsNull() && condition != Value(false) && condition != Value("") && condition != Value(0);
 }
 
