@@ -1,5 +1,6 @@
 #include "journeys/steps.h"
 
+#include "engine/core/wallclock.h"
 #include "world/save/keys.h"
 #include "world/save/saved_data.h"
 
@@ -17,6 +18,14 @@ SavedGame& SavedGame::Adult(UnicornTypes kind, float x, float z) {
         .Set(keys::NEXT_ANIMAL_ID, nextId)
         .Set(keys::PositionX(name), fmt::format("{:.2f}", x))
         .Set(keys::PositionZ(name), fmt::format("{:.2f}", z));
+}
+
+SavedGame& SavedGame::Egg(UnicornTypes kind, float x, double readyAt) {
+    const int id = nextId;
+    return Adult(kind, x)
+        .Set(keys::LifeStage(NameOf(kind)), static_cast<int>(AnimalLifeTypes::Egg))
+        .Set(keys::EggHatching(id), 1)
+        .Set(keys::EggEnd(id), wallclock::ToText(readyAt));
 }
 
 SavedGame& SavedGame::Decorations(int count) {

@@ -34,7 +34,8 @@ TEST_F(Motion, APulseGoesThereAndBackAsOftenAsAsked) {
 }
 
 TEST_F(Motion, DelayedPulsesBeginWhenTheirDelayIsOver) {
-    Node& node = Make(R"({"components": {"UiRect": {}, "LerpScale": {}, "LerpPosition": {"obj": ".", "bounds": "."}}})");
+    Node& node =
+        Make(R"({"components": {"UiRect": {}, "LerpScale": {}, "LerpPosition": {"obj": ".", "bounds": "."}}})");
     node.Require<LerpScale>().StartLerp(1);
     node.Require<LerpPosition>().StartWithDelay(1, LerpPositionState::Random);
     RunSeconds(0.9);

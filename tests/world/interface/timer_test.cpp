@@ -74,7 +74,9 @@ TEST_F(Timers, AVideoTakesTwentyMinutesOrAShareOfALongWait) {
         const char* after;
         float barX;
     };
-    for (const Case& each : {Case{100min, "01:10:00", -110.6f}, {67min, "46:54", -110.6f}, {60min, "40:00", -105.3f},
+    for (const Case& each : {Case{100min, "01:10:00", -110.6f},
+                             {67min, "46:54", -110.6f},
+                             {60min, "40:00", -105.3f},
                              {15min, "00:00", 0}}) {
         timer->SetTime(each.wait, false, "Start");
         popup.Require<SpeedUpTimer>().Init(*timer);
