@@ -1,6 +1,7 @@
 #include "foundation/register.h"
 
 #include "foundation/flow/routine_executor.h"
+#include "foundation/input/event_trigger_listener.h"
 #include "foundation/input/runtime_debug.h"
 #include "foundation/net/http_manager.h"
 #include "foundation/scene/sorting_layer_exposed.h"
@@ -9,7 +10,7 @@
 #include "foundation/ui/ui_event_delegate.h"
 
 void RegisterFoundation() {
-    RegisterComponents<RuntimeDebug>();
+    RegisterComponents<RuntimeDebug, YUVEX::MODULE::EventTriggerListener>();
     RegisterComponents<EventTriggerListener, SafeArea, UIEventDelegate>();
     RegisterComponents<EngineToolKit::SortingLayerExposed, RoutineExecutor, YUVEX::HttpManager>();
 }

@@ -49,7 +49,8 @@ void SettingAsset::Describe(Type<SettingAsset>& type) {
         .Field("PromotionServer", &SettingAsset::PromotionServer)
         .Field("ReportServer", &SettingAsset::ReportServer)
         .Field("ManagementServer", &SettingAsset::ManagementServer)
-        .Field("PromoInfoServer", &SettingAsset::PromoInfoServer);
+        .Field("PromoInfoServer", &SettingAsset::PromoInfoServer)
+        .Field("DownloadTestServer", &SettingAsset::DownloadTestServer);
 }
 
 std::shared_ptr<SettingAsset> SettingAsset::Decode(const AssetEntry& entry) {

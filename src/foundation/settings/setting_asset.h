@@ -63,6 +63,7 @@ struct SettingAsset : Asset {
     std::string ReportServer;
     std::string ManagementServer;
     std::string PromoInfoServer;
+    std::string DownloadTestServer;
     /// The publisher's page of videos, for the browser.
     std::string VideoChannelUrl;
 

@@ -20,8 +20,9 @@ protected:
 
 /// Base of a service that is a component and lives for the whole run. A subclass that overrides `OnCreate` calls this
 /// one first; one that overrides `OnDestroy` calls this one last.
-template <class T>
-class SceneSingleton : public SceneSingletonBase {
+/// Services that share code put it in a `Base` of their own.
+template <class T, std::derived_from<SceneSingletonBase> Base = SceneSingletonBase>
+class SceneSingleton : public Base {
 public:
     /// The one `T`, found in the scenes or else made. Once any `T` has been destroyed none is made again, so that
     /// code which runs while the game quits gets null.
@@ -29,27 +30,27 @@ public:
         if (mInstance || applicationIsQuitting) return mInstance.Get();
         mInstance = scenes::Find<T>();
         if (!mInstance) {
-            Node& node = Node::Create(ShortName(typeid(T)));
+            Node& node = Node::Create(Base::ShortName(typeid(T)));
             mInstance = node.Add<T>();
-            MoveUnderBoot(node);
+            Base::MoveUnderBoot(node);
         }
         return mInstance.Get();
     }
 
     /// Retires the service for the rest of the run.
     void DestroySelf() {
-        Dispose();
+        this->Dispose();
         mInstance = nullptr;
         applicationIsQuitting = true;
-        Owner().Destroy();
+        this->Owner().Destroy();
     }
 
 protected:
     void OnCreate() override {
         if (!mInstance) mInstance = static_cast<T*>(this);
-        if (mInstance.Get() != this) DestroyDuplicate(typeid(T));
-        if (Node* parent = Owner().Parent()) parent->KeepAcrossScenes();
-        Init();
+        if (mInstance.Get() != this) this->DestroyDuplicate(typeid(T));
+        if (Node* parent = this->Owner().Parent()) parent->KeepAcrossScenes();
+        this->Init();
     }
 
     void OnDestroy() override { applicationIsQuitting = true; }

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <ranges>
+#include <span>
+
+#include "engine/core/rng.h"
+#include "engine/core/wallclock.h"
+#include "engine/scene/component.h"
+#include "engine/ui/pointer.h"
+
+class Camera;
+class RigGraphic;
+class Texture;
+class UiRect;
+
+/// Small operations on collections, texts, nodes, pictures and folders.
+namespace ContainerCoreMain::Extensions {
+
+// Collections
+
+bool IsEmpty(const std::ranges::sized_range auto& collection) {
+    return std::ranges::empty(collection);
+}
+
+/// An absent collection is empty too.
+template <class Collection>
+bool IsEmpty(const std::optional<Collection>& collection) {
+    return !collection || IsEmpty(*collection);
+}
+
+bool IsNotEmpty(const auto& collection) {
+    return !IsEmpty(collection);
+}
+
+/// An empty value for an empty list.
+template <class T>
+T GetRandom(const std::vector<T>& list) {
+    return list.empty() ? T{} : rng::Pick(list);
+}
+
+/// A lazy view of the first element with each key.
+template <class Collection, class KeyOf>
+auto DistinctBy(const Collection& source, KeyOf keyOf) {
+    using Element = std::ranges::range_value_t<Collection>;
+    using Key = std::decay_t<std::invoke_result_t<KeyOf, const Element&>>;
+    const auto firsts = std::make_shared<std::unordered_map<Key, const Element*>>();
+    return source | std::views::filter([=](const Element& element) {
+               return firsts->try_emplace(std::invoke(keyOf, element), &element).first->second == &element;
+           });
+}
+
+/// Throws when the range reaches beyond the array.
+template <class T>
+std::vector<T> SubArray(const std::vector<T>& array, size_t offset, size_t length) {
+    if (offset > array.size() || length > array.size() - offset) throw std::out_of_range("SubArray");
+    return {array.begin() + offset, array.begin() + offset + length};
+}
+
+// Texts. Only the first character of a delimiter counts; a piece that is no number throws `DataError`.
+
+std::vector<int> ToIntArray(std::string_view text, char delimiter);
+std::vector<int> ToIntArray(std::string_view text, std::string_view delimiter);
+std::vector<float> ToFloatArray(std::string_view text, char delimiter);
+std::vector<float> ToFloatArray(std::string_view text, std::string_view delimiter);
+/// "20270305070809".
+std::string GetYuvexDateString(const LocalTime& time);
+
+// Nodes
+
+template <class T>
+T& GetOrAddComponent(Component& neighbour) {
+    return neighbour.Owner().GetOrAdd<T>();
+}
+
+/// "Root/Child/Item". `Node::FullPath` is the form with a leading "/".
+std::string GetHierarchyPath(const Node& node);
+/// The reverse, in the active scene.
+Node* FindByHierarchyPath(std::string_view path);
+
+// The interface
+
+using ClickAction = std::function<void(Node&, const PointerEvent&)>;
+
+/// Makes a node a button that dips while it is pressed, and clicks once it has sprung back, wherever the press was
+/// released. It always springs back to scale 1. This replaces the node's other handlers of press and release.
+void OnUpClick(Node& node, ClickAction onClick, bool doScale = true);
+
+/// Has a negative width or height when the two do not overlap.
+inline Rect IntersectionWith(const Rect& one, const Rect& other) {
+    return one.Intersection(other);
+}
+
+/// Whether all corners, or any, are on the screen.
+bool IsFullyVisibleFrom(const UiRect& rect, const Camera& camera);
+bool IsVisibleFrom(const UiRect& rect, const Camera& camera);
+void ChangeSkin(RigGraphic& graphic, std::string_view skin);
+
+// Pictures
+
+/// Where the picture lies when it is fitted into a box, scaled and centred. A side of 0 leaves that direction free.
+Rect BestFit(const Texture& picture, float width, float height, float scale = 1, bool isRotate = false);
+/// A copy of a region, in pixels; beyond the atlas its last row and column repeat. None for an empty region.
+std::shared_ptr<Texture> CreateTextureFromAtlas(const Texture& atlas, const Rect& region, int fullWidth,
+                                                int fullHeight);
+/// None in the place of each asset that is no texture.
+std::vector<std::shared_ptr<Texture>> ToTextureArray(std::span<const std::shared_ptr<Asset>> assets);
+
+// Folders. These throw std::system_error at their first failure.
+
+void DeleteDirectory(const Path& folder);
+/// Moves every file to the same place below `target`, replacing what is there, and deletes `source`.
+void MoveDirectory(const Path& source, const Path& target);
+
+}  // namespace ContainerCoreMain::Extensions
+
+namespace Extensions = ContainerCoreMain::Extensions;
