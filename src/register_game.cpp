@@ -3,12 +3,14 @@
 #include "creatures/register.h"
 #include "engine/register.h"
 #include "foundation/register.h"
+#include "resources/register.h"
 #include "shell/register.h"
 #include "world/register.h"
 
 void RegisterGame() {
     RegisterEngine();
     RegisterFoundation();
+    RegisterResources();
     RegisterShell();
     RegisterWorld();
     RegisterCreatures();

@@ -46,7 +46,8 @@ TEST(PackWriter, TheManifestsDescribeTheFilesThatAreWritten) {
     EXPECT_EQ(listed, record["Assets"]);
     EXPECT_EQ(Bundle::FromBytes(bytes)->Load<TextAsset>("assets/game/red.txt")->text, "a red kite");
     const auto dependencies = Bundle::FromBytes(made.at("AssetBundle"))->Load<DataAsset>("AssetBundleManifest");
-    EXPECT_EQ(dependencies->data.ToJson(), R"({"kites/red/red":["kites/sky/sky"],"kites/sky/sky":[]})");
+    EXPECT_EQ(dependencies->data[red.name]["Dependencies"].ToJson(), R"(["kites/sky/sky"])");
+    EXPECT_NE(dependencies->data[red.name]["Hash"], dependencies->data[sky.name]["Hash"]);
 }
 
 }  // namespace

@@ -121,6 +121,7 @@ private:
 
     HttpResponse Conclude(CURLcode code) {
         if (code == CURLE_OK) TakeHeaders();
+        response.endedEarly = code == CURLE_PARTIAL_FILE;
         if (stoppedByObserver) return Fail(Failure::Stopped, "The request was stopped");
         if (code == CURLE_OPERATION_TIMEDOUT) return Fail(Failure::TimedOut, curl_easy_strerror(code));
         if (code != CURLE_OK) return Fail(Failure::Network, curl_easy_strerror(code));

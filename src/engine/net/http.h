@@ -28,6 +28,8 @@ struct HttpResponse {
     /// Of the last reply after redirects, with names in lower case.
     std::map<std::string, std::string> headers;
     std::string body;
+    /// The failure is that the server closed the connection before the end of the body.
+    bool endedEarly = false;
 
     bool Succeeded() const { return error.empty(); }
     /// Empty when the header is absent.

@@ -7,6 +7,7 @@
 #include "engine/core/logs.h"
 #include "engine/core/prefs.h"
 #include "engine/core/rng.h"
+#include "engine/core/workers.h"
 #include "engine/physics/physics_loop.h"
 #include "engine/platform/input.h"
 #include "engine/render/render.h"
@@ -86,6 +87,7 @@ void RunFrame(double realSeconds) {
 void Shutdown() {
     SceneGraph::AnnounceQuit();
     scenes::DestroyAll();
+    workers::JoinAll();
     audio::Close();
     RunningRoutine::FreeEnded();
     prefs::Save();

@@ -184,5 +184,18 @@ inline std::string EggSkipMinutes(int animalId) {
     return "EggSkipMinutes" + std::to_string(animalId);
 }
 
+// The bundle store
+inline std::string StoreCleared(std::string_view appVersion) {
+    return "IsCleared_" + std::string(appVersion);
+}
+
+inline std::string PackCopyFinished(std::string_view pack) {
+    return std::string(pack) + "_CopyAllInitialFiles_IsFinished";
+}
+
+inline std::string PackCopiedVersion(std::string_view pack) {
+    return "Copied_Version_" + std::string(pack);
+}
+
 }  // namespace pref
 }  // namespace keys

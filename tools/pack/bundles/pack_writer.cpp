@@ -1,36 +1,22 @@
 #include "pack/bundles/pack_writer.h"
 
-#include <libdeflate.h>
-#include <lzma.h>
+#include <sstream>
 
 #include "engine/core/text.h"
 #include "engine/core/value.h"
 #include "engine/core/zip.h"
+#include "foundation/compression/lzma.h"
+#include "foundation/crypt/crypt_utils.h"
 
 namespace {
 
 constexpr int INDENT = 2;
 
-/// The single-file LZMA format, with the decoded length in its header.
 std::string Lzma(const std::string& bytes) {
-    constexpr size_t PROPERTY_BYTES = 5;
-    constexpr size_t SLACK = 1024;
-    lzma_options_lzma options{};
-    lzma_lzma_preset(&options, LZMA_PRESET_DEFAULT);
-    options.dict_size = 4 << 20;
-    const lzma_filter filters[] = {{LZMA_FILTER_LZMA1EXT, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
-
-    std::vector<uint8_t> packed(bytes.size() * 3 / 2 + SLACK);
-    size_t length = PROPERTY_BYTES;
-    for (size_t shift = 0; shift < 64; shift += 8)
-        packed[length++] = static_cast<uint8_t>(uint64_t{bytes.size()} >> shift);
-    const auto* plain = reinterpret_cast<const uint8_t*>(bytes.data());
-    if (lzma_properties_encode(filters, packed.data()) != LZMA_OK ||
-        lzma_raw_buffer_encode(filters, nullptr, plain, bytes.size(), packed.data(), &length, packed.size()) !=
-            LZMA_OK) {
-        throw std::runtime_error("cannot compress a bundle");
-    }
-    return std::string(packed.begin(), packed.begin() + length);
+    std::istringstream plain(bytes);
+    std::ostringstream packed;
+    lzma::Encode(plain, bytes.size(), packed);
+    return std::move(packed).str();
 }
 
 Value BundleRecord(const BundleContents& bundle, const std::string& bytes, size_t compressedSize) {
@@ -45,7 +31,7 @@ Value BundleRecord(const BundleContents& bundle, const std::string& bytes, size_
                       {"IsEmbeded", bundle.embedded},
                       {"CompressSize", compressedSize},
                       {"IsCompress", bundle.compressed},
-                      {"Crc", libdeflate_crc32(0, bytes.data(), bytes.size())}};
+                      {"Crc", static_cast<uint32_t>(CryptUtils::CRC32(bytes))}};
 }
 
 Value SceneRecords(const PackContents& pack) {
@@ -58,10 +44,12 @@ Value SceneRecords(const PackContents& pack) {
     return records;
 }
 
-std::string DependencyManifest(const PackContents& pack) {
+std::string DependencyManifest(const PackContents& pack, const std::map<std::string, std::string>& made) {
     Value dependencies = Value::Map();
     for (const BundleContents& bundle : pack.bundles) {
-        dependencies.Set(bundle.name, Value::List(bundle.dependencies.begin(), bundle.dependencies.end()));
+        const std::string hash = text::Lower(CryptUtils::Md5(made.at(bundle.name)));
+        const Value::List needed(bundle.dependencies.begin(), bundle.dependencies.end());
+        dependencies.Set(bundle.name, Value::Map{{"Hash", hash}, {"Dependencies", needed}});
     }
     return MakeZip({{"AssetBundleManifest.json", dependencies.ToJson(INDENT)}}, false);
 }
@@ -94,7 +82,7 @@ std::map<std::string, std::string> MakePack(const PackContents& pack) {
     }
     const Value manifest =
         Value::Map{{"Version", pack.version}, {"AssetBundles", records}, {"Scenes", SceneRecords(pack)}};
-    made["AssetBundle"] = DependencyManifest(pack);
+    made["AssetBundle"] = DependencyManifest(pack, made);
     made["ResourcesManifest.cfg"] = manifest.ToJson(INDENT);
     made["ResourcesPackage.cfg"] = PackageList(pack);
     return made;

@@ -46,7 +46,7 @@ std::string MakeBundle(const BundleContents& bundle);
 
 /// The files of a pack's folder: its bundles, the dependency manifest "AssetBundle", "ResourcesManifest.cfg" and
 /// "ResourcesPackage.cfg". The dependency manifest is a bundle with one table, "AssetBundleManifest", that maps each
-/// bundle to the bundles that it needs directly.
+/// bundle to its "Hash" and the "Dependencies" that it needs directly.
 std::map<std::string, std::string> MakePack(const PackContents& pack);
 
 /// Writes those files into the pack's own folder below `store`.
