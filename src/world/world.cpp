@@ -100,7 +100,7 @@ void World::StepState() {
         inGame = goBack = gameStarted = false;
         GameStopped();
     } else if (playScene) {
-        LoadScene(*playScene);
+        LoadScene(*std::exchange(playScene, std::nullopt));
         tutorialMode = false;
         SavedData::SetInt(keys::TUTORIAL_MODE, 1);
     } else {

@@ -336,6 +336,8 @@ private:
 
     // Geometry
     void PlaceWalls();
+    /// Keeps a place from a damaged save within the drawn home.
+    static Vec3 WithinHome(Vec3 pos);
 
     std::vector<SpawnClampPositionZ> spawnRestrictions;
 

@@ -205,5 +205,5 @@ void World::SavePosition(std::string_view key, Vec3 pos) {
 }
 
 Vec3 World::GetPosition(std::string_view key) {
-    return {SavedData::GetDouble(keys::PositionX(key)), 0, SavedData::GetDouble(keys::PositionZ(key))};
+    return WithinHome({SavedData::GetDouble(keys::PositionX(key)), 0, SavedData::GetDouble(keys::PositionZ(key))});
 }

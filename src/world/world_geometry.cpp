@@ -16,6 +16,9 @@ constexpr float ROOM_MARGIN = 6;
 constexpr float WALL_INSET = 1;
 constexpr float WALL_Y = 2.1f;
 constexpr float WALL_Z = 5;
+/// The outermost places that anything has in a sound game.
+constexpr Vec3 HOME_MIN{-57, -2.2f, -6};
+constexpr Vec3 HOME_MAX{58, 6, 5};
 
 }  // namespace
 
@@ -52,6 +55,10 @@ void World::ExtendRoomWidth(float x) {
 void World::PlaceWalls() {
     leftWall->SetLocalPosition({WALL_INSET - roomWidthLeft, WALL_Y, WALL_Z});
     rightWall->SetLocalPosition({roomWidthRight - WALL_INSET, WALL_Y, WALL_Z});
+}
+
+Vec3 World::WithinHome(Vec3 pos) {
+    return glm::clamp(pos, HOME_MIN, HOME_MAX);
 }
 
 Vec3 World::ApplyPosRestrictions(Vec3 pos) const {

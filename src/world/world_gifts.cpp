@@ -65,7 +65,7 @@ void World::RestoreGifts() {
 
         Vec3 pos = bringsItem || (item && record.x == 0) ? InFrontOf(*item) : OnFloor(record.x, record.z);
         if (pos.y > maxGiftY) pos = OnFloor(pos.x, GetZFromY(maxGiftY));
-        ShowGift(record, pos);
+        ShowGift(record, WithinHome(pos));
         camMovement->FocusOn(pos.x);
     }
 }

@@ -55,7 +55,7 @@ void World::RestoreTrash() {
     for (TrashData& record : listTrash.list) {
         Vec3 pos = ApplyPosRestrictions({record.x, 0, std::min(record.z, 0.0f)});
         pos.y = record.type == TrashData::COIN ? record.y : GetYFromZ(pos.z);
-        ShowTrash(record, pos);
+        ShowTrash(record, WithinHome(pos));
     }
 }
 

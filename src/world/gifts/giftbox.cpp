@@ -4,8 +4,10 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/rng.h"
+#include "engine/tween/tween.h"
 #include "world/audio/sound_controller.h"
 #include "world/decor/items_display.h"
+#include "world/machines/machine.h"
 #include "world/motion/scale_by_z.h"
 #include "world/world.h"
 
@@ -14,6 +16,21 @@ namespace {
 enum Look { COINS, FIRST_DECORATION, SECOND_DECORATION, MACHINE, CLOTHES_RACK };
 
 constexpr float PULSE_SIZE = 0.08f;
+constexpr float WOBBLE_SIZE = 0.15f;
+constexpr float WOBBLE_SECONDS = 0.7f;
+
+void Wobble(Node& unwrapped) {
+    tween::PunchScale(unwrapped, WOBBLE_SIZE, WOBBLE_SECONDS);
+}
+
+void UnwrapDecoration(int level) {
+    ItemsDisplay& decorations = *ItemsDisplay::instance;
+    Node* item = decorations.GetDisplayItemByLevel(level);
+    if (!item) return;
+    decorations.SetItemOwnedByLevel(decorations.GetToyGiftIndexByItem(*item));
+    decorations.DisplayItems();
+    Wobble(*item);
+}
 
 }  // namespace
 
@@ -73,13 +90,11 @@ void Giftbox::GiveReward() const {
             SavedData::SetInt(keys::COIN_GIFT_ACTIVE, 0);
             world.CreatePopup(Popups::BonusCoins, nullptr, nullptr, giftData.coinAmount);
             break;
-        case GiftboxType::ItemLevel:
-            ItemsDisplay::instance->SetItemOwnedByLevel(giftData.giftIndex);
-            ItemsDisplay::instance->DisplayItems();
-            break;
+        case GiftboxType::ItemLevel: UnwrapDecoration(giftData.giftIndex); break;
         case GiftboxType::MatchingMachine:
             SavedData::SetInt(keys::MATCHING_MACHINE, 1);
-            world.PlaceMatchingMachine(World::OnFloor(giftData.x, giftData.z));
+            world.PlaceMatchingMachine(Owner().Position());
+            Wobble(world.machine->Owner());
             break;
         case GiftboxType::ClothesRack: SavedData::SetInt(keys::CLOTHES_RACK_OWNED, 1); break;
     }
