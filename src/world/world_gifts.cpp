@@ -20,7 +20,7 @@ Vec3 InFrontOf(const Node& decoration) {
 }  // namespace
 
 void World::CreateGift(GiftboxType type, int coinAmount) {
-    int level = SavedData::GetInt(keys::TOY_GIFT_INDEX) - 1;
+    int level = std::max(SavedData::GetInt(keys::TOY_GIFT_INDEX), 0) - 1;
     Vec3 pos = STAGE;
     if (type == GiftboxType::ItemLevel) {
         const Node* item = ItemsDisplay::instance->GetDisplayItemByLevel(level);

@@ -44,7 +44,7 @@ void World::LoadData() {
     RestoreTrash();
     ItemsDisplay::instance->DisplayItems();
     RestoreGifts();
-    animalId = SavedData::GetInt(keys::NEXT_ANIMAL_ID);
+    animalId = std::clamp(SavedData::GetInt(keys::NEXT_ANIMAL_ID), 0, INT32_MAX - KIND_COUNT);
     uiGames->SetActive(SavedData::GetInt(keys::GAMES_UNLOCKED) == 1);
     shopController->RestorePurchases();
     if (Common::CHANNEL_TEST && SavedData::GetInt(keys::COINS) == 0) SavedData::SetInt(keys::COINS, TEST_CHANNEL_COINS);

@@ -4,6 +4,8 @@
 
 #include "creatures/animal_data.h"
 #include "playtest/player.h"
+#include "world/gifts/gift_data.h"
+#include "world/trash/trash_data.h"
 
 // What many journeys do on their way.
 
@@ -18,6 +20,8 @@ public:
     SavedGame& Egg(UnicornTypes kind, float x, double readyAt);
     /// The first so many of them.
     SavedGame& Decorations(int count);
+    SavedGame& Trash(std::vector<TrashData> pieces) { return Set(keys::TRASH_LIST, ToJson(TrashList{pieces})); }
+    SavedGame& Gifts(std::vector<GiftData> gifts) { return Set(keys::GIFT_LIST, ToJson(GiftList{gifts})); }
     void WriteFor(const Player& player) const;
 
 private:
