@@ -1,4 +1,5 @@
 #include "engine/platform/input.h"
+#include "foundation/input/event_trigger_listener.h"
 #include "foundation/register.h"
 #include "foundation/ui/event_trigger_listener.h"
 #include "foundation/ui/ui_event_delegate.h"
@@ -20,11 +21,12 @@ protected:
     std::vector<std::string> heard;
 };
 
-TEST_F(UiRelays, ATapIsRelayedAsDownUpAndClick) {
+TEST_F(UiRelays, ATapReachesTheHandlersOfBothRelays) {
     Node& picture = Make(R"({"components": {"Canvas": {}}, "children": [{"components": {"UiImage": {}}}]})").Child(0);
     EventTriggerListener& relay = EventTriggerListener::Get(picture);
     EXPECT_EQ(&EventTriggerListener::Get(picture), &relay);
-    relay.OnEngineClick.Add([this] { heard.push_back("engine"); });
+    auto& other = YUVEX::MODULE::EventTriggerListener::Get(picture);
+    other.OnClick.Add([this](Node&, const PointerEvent&) { heard.push_back("other"); });
     relay.OnClick.Add([this](Node&, const PointerEvent&) { heard.push_back("click"); });
     relay.OnDown.Add([this](Node&, const PointerEvent&) { heard.push_back("down"); });
     relay.OnUp.Add([this](Node&, const PointerEvent&) { heard.push_back("up"); });
@@ -32,7 +34,7 @@ TEST_F(UiRelays, ATapIsRelayedAsDownUpAndClick) {
 
     Send(InputEvent::Press({640, 360}));
     Send(InputEvent::Release({640, 360}));
-    EXPECT_THAT(heard, ElementsAre("down", "up", "click", "engine"));
+    EXPECT_THAT(heard, ElementsAre("down", "up", "click", "other"));
 }
 
 TEST_F(UiRelays, GesturesMeasureTheFirstFingerAndNeedOne) {

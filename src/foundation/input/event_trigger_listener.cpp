@@ -4,10 +4,6 @@
 
 namespace YUVEX::MODULE {
 
-void EventTriggerListener::Describe(Type<EventTriggerListener>& type) {
-    type.Field("OnEngineClick", &EventTriggerListener::OnEngineClick);
-}
-
 EventTriggerListener& EventTriggerListener::Get(Node& node) {
     return node.GetOrAdd<EventTriggerListener>();
 }
@@ -25,11 +21,6 @@ void EventTriggerListener::SetCommonClick(Notice::Handler onPointDown, Notice::H
     OnDown.Add(std::move(onPointDown));
     OnUp.Clear();
     OnUp.Add(std::move(onPointUp));
-}
-
-void EventTriggerListener::OnPointerClick(const PointerEvent& event) {
-    OnClick.Fire(Owner(), event);
-    OnEngineClick.Run(Owner());
 }
 
 }  // namespace YUVEX::MODULE

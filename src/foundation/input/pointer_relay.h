@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/scene/action_list.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
 
@@ -10,6 +11,8 @@
 class PointerRelay : public Component, public IPressListener, public IHoverListener, public IDragListener {
 public:
     using Notice = Event<Node&, const PointerEvent&>;
+
+    static void Describe(Type<PointerRelay>& type) { type.Field("OnEngineClick", &PointerRelay::OnEngineClick); }
 
     Notice OnClick;
     Notice OnDown;
@@ -21,13 +24,13 @@ public:
     Notice OnBeginDragging;
     Notice OnEndDragging;
     Notice OnInitializePotentialDragging;
-    /// Follows `OnClick`.
-    Event<> OnEngineClick;
+    /// What content binds to a click; it follows `OnClick`.
+    ActionList OnEngineClick;
 
 private:
     void OnPointerClick(const PointerEvent& event) override {
         OnClick.Fire(Owner(), event);
-        OnEngineClick.Fire();
+        OnEngineClick.Run(Owner());
     }
     void OnPointerDown(const PointerEvent& event) override { OnDown.Fire(Owner(), event); }
     void OnPointerUp(const PointerEvent& event) override { OnUp.Fire(Owner(), event); }

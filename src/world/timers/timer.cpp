@@ -19,6 +19,8 @@ constexpr float SHORT_WAIT_SKIP_MINUTES = 20;
 
 constexpr float SCALE = 1.1f;
 constexpr float TEXT_SCALE = 0.9f;
+constexpr float LETTER_SIZE = 33;
+constexpr float LETTERS_THAT_FIT = 6;
 const Vec2 TOUCH_AREA{1.25f, 0.8f};
 /// Keeps the digits from jostling as they change.
 constexpr const char* FIXED_WIDTH = "<mspace=0.6em>";
@@ -121,7 +123,9 @@ void Timer::OnFrame() {
 void Timer::UpdateText() {
     const double left = SecondsLeft();
     if (std::exchange(shownSeconds, WholeSeconds(left)) != WholeSeconds(left)) {
-        timerText->text.assign(FIXED_WIDTH).append(CountdownText(left));
+        const std::string digits = CountdownText(left);
+        timerText->text.assign(FIXED_WIDTH).append(digits);
+        timerText->style.size = LETTER_SIZE * std::min(1.0f, LETTERS_THAT_FIT / digits.size());
     }
     progressBar->SetLocalScale({Progress(), 1, 1});
 }
