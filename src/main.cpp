@@ -8,6 +8,7 @@
 #include "engine/core/frame.h"
 #include "engine/platform/window.h"
 #include "engine/scene/game_loop.h"
+#include "host/host.h"
 #include "register_game.h"
 #include "start_game.h"
 
@@ -45,6 +46,7 @@ void Play(const Options& options) {
     while (!window.CloseRequested() && !app::IsQuitRequested()) {
         const float seconds = window.WaitForFrame(frame::TargetRate());
         window.PollEvents();
+        host::SetFocused(window.HasFocus() && Window::IsShowing());
         game_loop::SetPaused(!Window::IsShowing());
         game_loop::RunFrame(seconds);
         window.Present();

@@ -3,6 +3,7 @@
 #include "creatures/register.h"
 #include "engine/register.h"
 #include "foundation/register.h"
+#include "host/register.h"
 #include "resources/register.h"
 #include "shell/register.h"
 #include "world/register.h"
@@ -11,6 +12,7 @@ void RegisterGame() {
     RegisterEngine();
     RegisterFoundation();
     RegisterResources();
+    RegisterHost();
     RegisterShell();
     RegisterWorld();
     RegisterCreatures();

@@ -52,8 +52,7 @@ std::string ReadOrMakeInstallationId() {
 std::string AskSystem(int action) {
     switch (action) {
         case NativeAction::ACTION_RETSTR_GET_THISAPP_VERSION_NAME: return std::string(app::Version());
-        case NativeAction::CHANNEL_LANGUAGE:
-            return desktop::Language() == "zh" ? NativeAction::LANGUAGE_CHINESE : NativeAction::LANGUAGE_ENGLISH;
+        case NativeAction::CHANNEL_LANGUAGE: return DeviceLanguage();
         case NativeAction::ACTION_RETSTR_GET_IDFA_ORIGINAL: {
             static const std::string id = ReadOrMakeInstallationId();
             return id;
@@ -69,6 +68,10 @@ std::optional<std::string> AnswerTo(int action) {
     if (overrides.contains(action)) return overrides.at(action);
     if (packaged.contains(action)) return packaged.at(action);
     return AskSystem(action);
+}
+
+const char* DeviceLanguage() {
+    return desktop::Language() == "zh" ? NativeAction::LANGUAGE_CHINESE : NativeAction::LANGUAGE_ENGLISH;
 }
 
 void SetAnswer(int action, std::optional<std::string> answer) {

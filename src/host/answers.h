@@ -7,5 +7,7 @@ namespace host {
 
 /// What `Ask` answers.
 std::optional<std::string> AnswerTo(int action);
+/// "chinese" or "english".
+const char* DeviceLanguage();
 
 }  // namespace host

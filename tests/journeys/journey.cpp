@@ -12,7 +12,8 @@ constexpr const char* CLOCK_FILE = "clock";
 
 }  // namespace
 
-Journey::Journey() : player({.dataFolder = folder.path / "data", .now = *wallclock::FromText(FIRST_MORNING)}) {}
+Journey::Journey()
+    : player({.dataFolder = folder.path / "data", .now = *wallclock::FromText(FIRST_MORNING), .keepLog = true}) {}
 
 Journey::~Journey() {
     player.Quit();

@@ -1,6 +1,7 @@
 #include "playtest/commands.h"
 
 #include "engine/core/text.h"
+#include "playtest/showcase.h"
 
 namespace {
 
@@ -15,6 +16,20 @@ Key KeyCalled(std::string_view name) {
     const auto match = std::ranges::find(names, text::Lower(name), text::Lower);
     if (name.empty() || match == names.end()) throw PlayError(fmt::format("there is no key called \"{}\"", name));
     return static_cast<Key>(match - names.begin());
+}
+
+/// The first word, and the rest.
+std::pair<std::string, std::string> SplitWord(const std::string& line) {
+    const size_t gap = std::min(line.find(' '), line.size());
+    return {line.substr(0, gap), std::string(text::Trim(line.substr(gap)))};
+}
+
+Value Describe(const HostCall& call) {
+    return Value::Map{{"action", call.action}, {"param", call.param}};
+}
+
+Value Describe(const Exhibit& exhibit) {
+    return text::Trim(fmt::format("{} {}", exhibit.name, exhibit.arguments));
 }
 
 Value Describe(const Spot& spot) {
@@ -57,6 +72,11 @@ void Commands::AddActions() {
     AddAction("release", [this](auto&) { player.Release(); });
     AddAction("key", [this](auto& name) { player.PressKey(KeyCalled(name)); });
     AddAction("type", [this](auto& text) { player.Type(text); });
+    AddAction("host answer", [this](auto& rest) {
+        const auto [action, answer] = SplitWord(rest);
+        player.HostAnswer(static_cast<int>(Number(action)), answer);
+    });
+    AddAction("host send", [this](auto& message) { player.HostSend(message); });
     AddAction("shot", [this](auto& file) { player.Shot(std::filesystem::absolute(file)); });
     AddAction("monkey", [this](auto& seconds) { monkey.Play(Number(seconds)); });
     AddAction("quit", [this](auto&) { player.Quit(); });
@@ -68,6 +88,13 @@ void Commands::AddQueries() {
     handlers["pref"] = [this](auto& key) { return player.Pref(key); };
     handlers["log"] = [this](auto&) { return DescribeAll(player.TakeLog()); };
     handlers["sounds"] = [this](auto&) { return DescribeAll(player.TakeSounds()); };
+    handlers["host calls"] = [this](auto&) { return DescribeAll(player.TakeHostCalls()); };
+    handlers["show"] = [this](auto& rest) {
+        if (rest.empty()) return DescribeAll(Showcase());
+        const auto [name, arguments] = SplitWord(rest);
+        player.Show(name, arguments);
+        return Value();
+    };
     handlers["stats"] = [this](auto&) { return player.Stats(); };
 }
 

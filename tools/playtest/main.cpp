@@ -38,6 +38,7 @@ void DescribeOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_option_function<std::string>(
         "--now", [&](const std::string& text) { setup.now = ParseMoment(text); }, "The local time at the start");
     commandLine.add_option("--scene", setup.scene, "Go on from the title menu to this scene");
+    commandLine.add_flag("--log", setup.keepLog, "Keep the log on, whatever the game's settings say");
     commandLine.add_option("script", options.script, "By default, standard input")->check(CLI::ExistingFile);
 }
 

@@ -12,6 +12,8 @@
 #include "engine/render/render.h"
 #include "engine/scene/game_loop.h"
 #include "engine/scene/scenes.h"
+#include "host/host.h"
+#include "playtest/showcase.h"
 #include "register_game.h"
 #include "start_game.h"
 #include "world/save/saved_data.h"
@@ -38,6 +40,7 @@ void Player::Start() {
     state = State::Ended;
     logs::Written().Add(*this, [this](const LogEntry& entry) { log.push_back(entry); });
     audio::Started().Add(*this, [this](const StartedSound& sound) { sounds.push_back(sound); });
+    host::Called().Add(*this, [this](int action, auto param) { hostCalls.push_back({action, std::string(param)}); });
     screen::Resize(setup.size.x, setup.size.y);
     wallclock::SetVirtual(setup.now);
     RegisterGame();
@@ -64,6 +67,7 @@ void Player::RunFrames(int count) {
     RequireRunning();
     for (int i = 0; i < count && !HasQuit(); ++i) {
         if (http::ActiveCount() > 0 || BackgroundWork::IsUnderWay()) std::this_thread::sleep_for(PAUSE_FOR_THREADS);
+        if (setup.keepLog) logs::SetEnabled(true);
         game_loop::RunFrame(FRAME);
         if (app::IsQuitRequested()) Quit();
     }
@@ -156,6 +160,24 @@ void Player::PressKey(Key key) {
 void Player::Type(std::string_view text) {
     RequireRunning();
     input::Push(InputEvent::Text(std::string(text)));
+    RunFrames();
+}
+
+void Player::HostAnswer(int action, std::string text) {
+    host::SetAnswer(action, std::move(text));
+}
+
+void Player::HostSend(std::string message) {
+    RequireRunning();
+    host::SendRaw(std::move(message));
+    RunFrames();
+}
+
+void Player::Show(std::string_view name, const std::string& arguments) {
+    const auto exhibit = std::ranges::find(Showcase(), name, &Exhibit::name);
+    if (exhibit == Showcase().end()) throw PlayError(fmt::format("there is nothing to show called \"{}\"", name));
+    RequireRunning();
+    exhibit->open(arguments);
     RunFrames();
 }
 

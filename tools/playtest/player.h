@@ -8,6 +8,13 @@
 #include "engine/platform/screen.h"
 #include "playtest/target.h"
 
+struct HostCall {
+    int action = 0;
+    std::string param;
+
+    bool operator==(const HostCall&) const = default;
+};
+
 /// Plays the real game with no window, on a virtual clock, and acts only as a player, the clock or the host can.
 /// The game starts with the first call that needs it, and there is one game to a process. What cannot be done throws
 /// `PlayError`.
@@ -27,6 +34,8 @@ public:
         double now = 0;
         /// Opened once the title menu has been reached.
         std::string scene;
+        /// Keeps the log on, which the game's settings switch off at launch.
+        bool keepLog = false;
     };
 
     explicit Player(Setup setup) : setup(std::move(setup)) {}
@@ -65,6 +74,17 @@ public:
     void PressKey(Key key);
     void Type(std::string_view text);
 
+    // The host
+
+    /// Sets what the host answers to a query; may come before the game starts.
+    void HostAnswer(int action, std::string text);
+    /// Has the host deliver "TAG#$#VALUE#$#ACTION" to the game.
+    void HostSend(std::string message);
+    /// What the game asked of the host since this was last asked.
+    std::vector<HostCall> TakeHostCalls() { return std::exchange(hostCalls, {}); }
+    /// Opens an entry of the showcase.
+    void Show(std::string_view name, const std::string& arguments = "");
+
     // Looking and listening
 
     std::vector<Spot> Find(const Target& target);
@@ -91,4 +111,5 @@ private:
     std::optional<Vec2> finger;
     std::vector<LogEntry> log;
     std::vector<StartedSound> sounds;
+    std::vector<HostCall> hostCalls;
 };

@@ -89,7 +89,11 @@ void Window::HandleWindowChange(int change) {
     switch (change) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: MeasureScreen(); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: input::Push(InputEvent::FocusLost()); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: hasFocus = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            hasFocus = false;
+            input::Push(InputEvent::FocusLost());
+            break;
         case SDL_WINDOWEVENT_MINIMIZED: showing = false; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: showing = true; break;

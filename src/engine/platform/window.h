@@ -25,6 +25,8 @@ public:
     /// Shows what was drawn.
     void Present();
 
+    /// Whether the player's keys go to this window.
+    bool HasFocus() const { return hasFocus; }
     /// The player closed the window, or the process got SIGINT or SIGTERM.
     bool CloseRequested() const { return closeRequested; }
 
@@ -39,6 +41,7 @@ private:
     SDL_Window* window = nullptr;
     /// Above 1 on a high-density screen, where the mouse is reported in points.
     float pixelsPerPoint = 1;
+    bool hasFocus = true;
     bool closeRequested = false;
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;

@@ -56,6 +56,7 @@ struct SettingAsset : Asset {
     // The "about:" pages are the desktop host's own.
     std::string PrivacyPageEnglish = "about:privacy";
     std::string PrivacyPageChinese = "about:privacy";
+    std::string VideoChannelUrl = "about:videos";
 
     // Servers. Nothing is sent to an empty address.
     std::string RedeemServer;
@@ -64,8 +65,6 @@ struct SettingAsset : Asset {
     std::string ManagementServer;
     std::string PromoInfoServer;
     std::string DownloadTestServer;
-    /// The publisher's page of videos, for the browser.
-    std::string VideoChannelUrl;
 
     // These describe a build; the game does not act on them.
     std::string GameName = "GameTemplate";
