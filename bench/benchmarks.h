@@ -7,6 +7,7 @@
 
 // Each benchmark has a file of its own and a line in main.cpp, and answers its figures as a map.
 Value BenchSprites();
+Value BenchStartUp();
 
 /// Wall-clock timings of one piece of work.
 class Timings {

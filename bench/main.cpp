@@ -15,6 +15,7 @@ struct Benchmark {
 
 constexpr Benchmark BENCHMARKS[] = {
     {"sprites", "a frame of 2,000 moving sprites, against one raw GL call for the same quads", BenchSprites},
+    {"startup", "from the start of a process to its first picture of the launch screen", BenchStartUp},
 };
 
 int Run(const Benchmark& benchmark) {
