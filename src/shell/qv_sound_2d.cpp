@@ -3,6 +3,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/logs.h"
 #include "engine/core/prefs.h"
+#include "resources/resources_manager.h"
 #include "world/save/keys.h"
 
 namespace {
@@ -12,6 +13,12 @@ constexpr float SWEEP_SECONDS = 1;
 void SaveFlag(const char* key, bool on) {
     prefs::SetInt(key, on ? 1 : 0);
     prefs::Save();
+}
+
+QVSound2D::Clip LoadClip(const std::string& name, LogLevel levelIfMissing = LogLevel::Warning) {
+    auto clip = ResourcesManager::Load<AudioClip>(QVSound2D::audioClipPathPrefix + name, false);
+    if (!clip) logs::Write(levelIfMissing, "QVSound2D: not found audio clip " + name);
+    return clip;
 }
 
 }  // namespace
@@ -61,6 +68,15 @@ void QVSound2D::SetMuteBackground(bool mute) {
 
 // The tune
 
+void QVSound2D::PlayBackgroundMusic(const std::string& audioClip, float volume, float delay) {
+    if (!s_instance || audioClip == s_lastPlayingBgMusicName) return;
+    logs::Info("PlayBackgroundMusic {}{}", audioClipPathPrefix, audioClip);
+    const Clip clip = LoadClip(audioClip, LogLevel::Info);
+    if (!clip) return;
+    s_lastPlayingBgMusicName = audioClip;
+    PlayBackgroundMusic(clip, volume, delay);
+}
+
 void QVSound2D::PlayBackgroundMusic(const Clip& clip, float volume, float delay) {
     if (!s_instance) return;
     AudioSource& source = *s_instance->m_bgAudioSource;
@@ -93,6 +109,11 @@ void QVSound2D::ResumeBackgroundMusic() {
 
 // Effects
 
+int QVSound2D::PlayEffect(const std::string& audioClip, bool loop, float volume, float delay) {
+    const Clip clip = LoadClip(audioClip);
+    return clip ? PlayEffect(clip, loop, volume, delay) : NO_EFFECT;
+}
+
 int QVSound2D::PlayEffect(const Clip& clip, bool loop, float volume, float delay) {
     if (!CanPlayEffects()) return NO_EFFECT;
     PlayingEffectInfo effect = s_instance->TakeIdleOrNewEffect();
@@ -104,6 +125,11 @@ int QVSound2D::PlayEffect(const Clip& clip, bool loop, float volume, float delay
     effect.Source->PlayDelayed(delay);
     s_instance->m_allEffectDict[effect.KeyEffectId] = effect;
     return effect.KeyEffectId;
+}
+
+void QVSound2D::PlayEffectOneShot(const std::string& audioClip, float volume) {
+    if (!CanPlayEffects()) return;
+    if (const Clip clip = LoadClip(audioClip)) PlayEffectOneShot(clip, volume);
 }
 
 void QVSound2D::PlayEffectOneShot(const Clip& clip, float volume) {

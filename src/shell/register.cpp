@@ -3,14 +3,18 @@
 #include "shell/channel/channel_control.h"
 #include "shell/channel/contact_us.h"
 #include "shell/channel/yuvex_health_notice.h"
+#include "shell/launch/application_scene.h"
+#include "shell/launch/engine_game_launcher.h"
+#include "shell/launch/launch_failure.h"
+#include "shell/launch/launch_scene_script.h"
 #include "shell/localized_text.h"
-#include "shell/qv_application.h"
 #include "shell/qv_sound_2d.h"
 #include "shell/services/image_downloader.h"
 #include "shell/services/routine_runner.h"
 
 void RegisterShell() {
     RegisterComponents<LocalizedText, QVApplication, QVSound2D>();
+    RegisterComponents<ApplicationScene, EngineGameLauncher, LaunchFailure, LaunchSceneScript>();
     RegisterComponents<ChannelControl, ContactUs, YuvexHealthNotice>();
     RegisterComponents<ImageDownloader, YUVEX::RoutineRunner>();
 }

@@ -1,0 +1,102 @@
+#include "engine/core/frame.h"
+#include "engine/core/text.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "journeys/journey.h"
+#include "journeys/steps.h"
+#include "shell/native/qv_utils.h"
+
+using testing::Contains;
+using testing::Field;
+using testing::HasSubstr;
+
+namespace {
+
+class Launch : public Journey {
+protected:
+    /// Plays from a copy of the package, which the test may change, and answers where that is.
+    Path OwnPackage() {
+        player.setup.packageFolder = folder.path / "package";
+        std::filesystem::copy(BuildFolder() / "package", player.setup.packageFolder,
+                              std::filesystem::copy_options::recursive);
+        return player.setup.packageFolder;
+    }
+
+    std::string TextAt(const Target& target) { return player.Until(target).node->Require<Text>().text; }
+
+    void TapCorners(std::string_view corners) {
+        for (const std::string& corner : text::Split(corners, " ")) {
+            player.Tap(fmt::format("{},{}", corner[0] == 'L' ? 3 : 1277, corner[1] == 'B' ? 3 : 717));
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(Launch, AFirstStartRunsTheBarForThreeSecondsAndEndsInTheRoom) {
+    player.HostAnswer(1402, "english");
+    player.Until("@LaunchSceneScript");
+    const double shownAt = frame::Time();
+    EXPECT_EQ(TextAt("LoadingText_EN"), "Loading...");
+    EXPECT_EQ(TextAt("CopyRightText"), "");
+    EXPECT_EQ(player.Count("Panel_CN") + player.Count("HealthText") + player.Count("ChannelSplash"), 0);
+    const Spot runner = player.Until("Loading_EN");
+    const float startX = runner.Screen().x;
+
+    player.Wait(2.95);
+    EXPECT_EQ(player.Field("@Slider", "value").AsFloat(), 1);
+    EXPECT_NEAR(runner.Screen().x - startX, 600, 1);
+    player.UntilScene("Game");
+    EXPECT_NEAR(frame::Time() - shownAt, 3, 0.05);
+
+    EXPECT_EQ(player.Count("@LaunchSceneScript") + player.Count("@QVSound2D"), 0);
+    EXPECT_EQ(player.Count("@QVApplication"), 1);
+    EXPECT_EQ(CountSounds(player.TakeSounds(), "startup/title"), 1);
+    EXPECT_THAT(player.TakeHostCalls(), testing::IsSupersetOf({HostCall{136, "2"}, HostCall{14, ""}}));
+    EXPECT_EQ(player.Pref("FirstLaunched"), Value(1));
+    EXPECT_TRUE(player.Pref("SecondLaunched").IsNull());
+    EXPECT_TRUE(QVUtils::IsFirstRunAfterInstall());
+    EXPECT_TRUE(QVUtils::IsUseNewAndroidAdRule());
+}
+
+TEST_F(Launch, ASecondStartKnowsThatItIsOne) {
+    EarlierRun([&] { player.Until("@LaunchSceneScript"); }, Ending::Killed);
+    player.UntilScene("Game");
+    EXPECT_EQ(player.Pref("SecondLaunched"), Value(1));
+    EXPECT_FALSE(QVUtils::IsFirstRunAfterInstall());
+}
+
+TEST_F(Launch, InChineseItShowsTheNoticesThatTheSettingsAskFor) {
+    files::Write(OwnPackage() / "settingasset.json", R"({"showHealthNotice": true, "showYuvexGameCode": true})");
+    player.HostAnswer(1402, "chinese");
+    EXPECT_THAT(TextAt("LoadingText_CN"), HasSubstr("加载中"));
+    EXPECT_THAT(TextAt("CopyRightText"), HasSubstr("著作权人"));
+    EXPECT_EQ(player.Count("HealthText"), 1);
+    EXPECT_EQ(player.Count("Panel_EN"), 0);
+}
+
+TEST_F(Launch, OneChannelHasASplashOfItsOwn) {
+    player.HostAnswer(126, "HUAWEI");
+    player.Until("ChannelSplash");
+    EXPECT_EQ(player.Count("Logo_EN") + player.Count("Logo_CN") + player.Count("CopyRightText"), 0);
+}
+
+TEST_F(Launch, APackageWithoutItsManifestEndsInAMessage) {
+    std::filesystem::remove(OwnPackage() / "AssetBundle/mainapp/AssetBundle");
+    player.HostAnswer(1402, "english");
+    EXPECT_THAT(TextAt("Advice"), HasSubstr("install the game again"));
+    EXPECT_THAT(player.TakeLog(), Contains(Field(&LogEntry::text, HasSubstr("[AssetBundleError] - "))));
+    player.Wait(4);
+    EXPECT_FALSE(scenes::IsLoaded("Game"));
+    player.Tap("!LaunchFailure.Quit");
+    EXPECT_TRUE(player.HasQuit());
+}
+
+TEST_F(Launch, TheLogFallsSilentUntilItsCornersAreTapped) {
+    player.setup.keepLog = false;
+    player.Until("@LaunchSceneScript");
+    EXPECT_THAT(player.TakeLog(), Contains(Field(&LogEntry::text, "SettingAsset中日志已关闭，需要调试请打开！！")));
+    EXPECT_FALSE(logs::IsEnabled());
+    TapCorners("LT RB LB RT LB");
+    EXPECT_TRUE(logs::IsEnabled());
+}
