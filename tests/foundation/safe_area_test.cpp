@@ -1,4 +1,4 @@
-#include "foundation/ui/safe_area.h"
+#include "foundation/layout/safe_area.h"
 
 #include "engine/platform/screen.h"
 #include "engine/ui/ui_rect.h"

@@ -6,6 +6,7 @@
 
 #include "engine/core/image.h"
 #include "engine/core/text.h"
+#include "engine/scene/node_address.h"
 
 namespace codec {
 namespace {
@@ -142,7 +143,8 @@ int ReadEnum(const Value& value, const std::vector<std::string>& names) {
 }
 
 Node* ReadNode(const Value& path, const Reading& reading) {
-    if (path.IsNull()) return nullptr;
+    const bool isMessage = path.IsList() && !reading.node;
+    if (path.IsNull() || isMessage) return NodeAt(path);
     Node* node = reading.node ? reading.node->Find(path.AsText()) : nullptr;
     if (!node) path.Fail(fmt::format("unknown node \"{}\"", path.AsText()));
     return node;

@@ -1,7 +1,7 @@
 #include "world/camera/canvas_helper.h"
 
 #include "engine/ui/ui_rect.h"
-#include "foundation/ui/safe_area.h"
+#include "foundation/layout/safe_area.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "engine/ui/interface.h"
 #include "engine/ui/text.h"
+#include "support/interface.h"
 
 namespace {
 
