@@ -34,7 +34,8 @@ void ApplicationScene::SuperOnAwake() {
     QVApplication::SuperOnAwake();
     input::SetMultiTouch(false);
     Initialize();
-    QVSound2D::PlayEffect(titleSound);
+    // The sound toggle is only applied by the title menu, and a parent who has switched it off expects a quiet start.
+    if (prefs::GetInt(keys::pref::SFX, 1) != 0) QVSound2D::PlayEffect(titleSound);
     StartRoutine(InitPress());
 }
 
