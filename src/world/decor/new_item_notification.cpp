@@ -15,7 +15,8 @@ constexpr float NEARLY = 0.01f;
 }  // namespace
 
 void NewItemNotification::Describe(Type<NewItemNotification>& type) {
-    type.Field("placeholder", &NewItemNotification::placeholder)
+    type.Field("objGroup", &NewItemNotification::objGroup)
+        .Field("placeholder", &NewItemNotification::placeholder)
         .Field("lerpScale", &NewItemNotification::lerpScale)
         .Field("notificationType", &NewItemNotification::notificationType)
         .Field("smoothTime", &NewItemNotification::smoothTime)
@@ -57,7 +58,12 @@ void NewItemNotification::SetImage(std::shared_ptr<Sprite> sprite) {
 void NewItemNotification::ResetScale() {
     StopPulse();
     scale = 0;
-    Owner().SetLocalScale(0);
+    ShowScale();
+}
+
+void NewItemNotification::ShowScale() {
+    Owner().SetLocalScale(scale);
+    objGroup->SetActive(scale >= NEARLY);
 }
 
 void NewItemNotification::StopPulse() {
@@ -67,7 +73,7 @@ void NewItemNotification::StopPulse() {
 
 void NewItemNotification::ScaleTowards(float target) {
     scale = SmoothDamp(scale, target, velocity, smoothTime, frame::Delta());
-    Owner().SetLocalScale(scale < NEARLY ? 0 : scale);
+    ShowScale();
 }
 
 void NewItemNotification::OnFrame() {

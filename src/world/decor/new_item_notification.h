@@ -32,11 +32,14 @@ private:
 
     void SetImage(std::shared_ptr<Sprite> sprite);
     void ResetScale();
+    void ShowScale();
     void StopPulse();
     void ScaleTowards(float target);
     void UpdateShowing();
     void UpdatePause();
 
+    /// All that is seen of it.
+    Ref<Node> objGroup;
     Ref<UiImage> placeholder;
     Ref<LerpScale> lerpScale;
     NotificationType notificationType = NotificationType::NewShopItem;
