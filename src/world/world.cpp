@@ -8,6 +8,7 @@
 #include "engine/ui/ui_image.h"
 #include "shell/native/qv_utils.h"
 #include "world/coins/coins_bar.h"
+#include "world/economy/shop_controller.h"
 #include "world/motion/scale_by_z.h"
 #include "world/popups/global_message.h"
 
@@ -26,7 +27,10 @@ void World::OnCreate() {
     instance = this;
     coinsBar = _coinsBar;
     uiContainer = _uiContainer;
-    coinsBar->coinLanded.Add(*this, [this] { CheckForItemsToBuy(); });
+    coinsBar->coinLanded.Add(*this, [this] {
+        CheckForItemsToBuy();
+        shopController->RefreshShop();
+    });
     ShowFade();
 }
 

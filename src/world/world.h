@@ -344,6 +344,8 @@ private:
     // Trash
     void RestoreTrash();
     void AddOfflineTrash();
+    /// Moves a place on the floor out from behind the toys, and from under the buttons at the room's ends.
+    Vec3 WithinReach(Vec3 pos) const;
     Node& ShowTrash(TrashData& record, Vec3 pos);
 
     /// By trash type.

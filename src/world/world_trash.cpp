@@ -10,6 +10,9 @@ constexpr double OFFLINE_TRASH_PERIOD = 300;
 constexpr float OFFLINE_WALL_MARGIN = 1;
 constexpr float NEAREST_OFFLINE_Z = -4;
 constexpr float FARTHEST_OFFLINE_Z = -0.9f;
+/// The floor that the buttons cover in a bottom corner of the screen, where the camera can go no further.
+constexpr float BUTTONS_WIDTH = 4.5f;
+constexpr float BUTTONS_Z = -1;
 
 int OfflineTrashCap(int adults) {
     if (adults >= 4) return adults + 8;
@@ -24,6 +27,7 @@ int World::RandomTrashType() const {
 }
 
 Node& World::CreateTrash(int type, Vec3 pos, float delay) {
+    if (type != TrashData::COIN) pos = WithinReach(pos);
     TrashData record{.x = pos.x, .z = pos.z, .type = static_cast<uint8_t>(type), .coinAmount = 1};
     if (type == TrashData::COIN) record.y = pos.y;
     Node& piece = ShowTrash(record, pos);
@@ -34,6 +38,12 @@ Node& World::CreateTrash(int type, Vec3 pos, float delay) {
         piece.Require<TrashBehaviour>().After(delay, [&piece] { piece.SetActive(true); });
     }
     return piece;
+}
+
+Vec3 World::WithinReach(Vec3 pos) const {
+    float z = ApplyPosRestrictions(pos).z;
+    if (pos.x < BUTTONS_WIDTH - roomWidthLeft || pos.x > roomWidthRight - BUTTONS_WIDTH) z = std::max(z, BUTTONS_Z);
+    return z == pos.z ? pos : OnFloor(pos.x, z);
 }
 
 Node& World::ShowTrash(TrashData& record, Vec3 pos) {
@@ -68,6 +78,6 @@ void World::AddOfflineTrash() {
         const int type = RandomTrashType();
         const float x = rng::Real(OFFLINE_WALL_MARGIN - roomWidthLeft, roomWidthRight - OFFLINE_WALL_MARGIN);
         const float z = rng::Real(NEAREST_OFFLINE_Z, FARTHEST_OFFLINE_Z);
-        CreateTrash(type, OnFloor(x, ApplyPosRestrictions({x, 0, z}).z));
+        CreateTrash(type, OnFloor(x, z));
     }
 }

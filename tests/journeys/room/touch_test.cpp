@@ -79,6 +79,17 @@ TEST_F(RoomJourney, EachKindOfTrashPaysItsCoinsOnceAndLeavesTheSavedList) {
     EXPECT_EQ(CountSounds(sounds, "trash/wet"), 6);
 }
 
+TEST_F(RoomJourney, TrashNeverFallsUnderTheCornerButtonsOrBehindAToy) {
+    Enter(SavedGame().Adult(UnicornTypes::SmallBlue, 5).Decorations(1).Set(keys::GAMES_UNLOCKED, 1));
+    for (const Vec3& place :
+         {World::OnFloor(-1.5f, 2.8f), World::OnFloor(-17, -4), World::OnFloor(13, -4), World::OnFloor(11.7f, -4)}) {
+        const Spot piece(World::instance->CreateTrash(TrashData::POOP, place));
+        ScrollTo(player, place.x);
+        player.Tap(piece);
+        EXPECT_TRUE(piece.IsGone()) << place.x;
+    }
+}
+
 TEST_F(RoomJourney, OneHandAtATimePointsAtTheGiftsThatCanBeSeen) {
     Enter(SavedGame()
               .Adult(UnicornTypes::SmallBlue, 0)
