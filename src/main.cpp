@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "engine/audio/audio.h"
 #include "engine/core/app.h"
 #include "engine/core/frame.h"
 #include "engine/platform/window.h"
@@ -43,6 +44,7 @@ void Play(const Options& options) {
                      .seed = std::random_device()()});
     Window window(TITLE, options.fullscreen);
     StartGame(options.scene);
+    audio::OpenSpeakers();
     while (!window.CloseRequested() && !app::IsQuitRequested()) {
         const float seconds = window.WaitForFrame(frame::TargetRate());
         window.PollEvents();

@@ -92,6 +92,13 @@ TEST_F(Launch, APackageWithoutItsManifestEndsInAMessage) {
     EXPECT_TRUE(player.HasQuit());
 }
 
+TEST_F(Launch, ADamagedBundleInTheStoreCostsOneStartOnly) {
+    EarlierRun([&] { player.Until("@LaunchSceneScript"); });
+    files::Write(DataFolder() / "AssetBundle/mainapp/mainapp/launch/launch.bundle", "hay");
+    EarlierRun([&] { player.Until("@LaunchFailure"); });
+    player.UntilScene("Game");
+}
+
 TEST_F(Launch, TheLogFallsSilentUntilItsCornersAreTapped) {
     player.setup.keepLog = false;
     player.Until("@LaunchSceneScript");

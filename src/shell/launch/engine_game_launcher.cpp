@@ -1,6 +1,7 @@
 #include "shell/launch/engine_game_launcher.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/prefs.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "foundation/settings/setting_reader.h"
@@ -9,6 +10,7 @@
 #include "resources/resources_manager.h"
 #include "shell/debug/remote_console.h"
 #include "shell/qv_application.h"
+#include "world/save/keys.h"
 
 namespace {
 
@@ -26,6 +28,13 @@ void LoadFromBundleStore() {
     SettingReader::AssetObject()->IsNeedHotFix = true;
     SceneResourcesManager::LoadPattern = std::make_shared<AssetBundleLoadPattern>();
     ResourcesManager::LoadPattern = std::make_shared<AssetBundleLoadPattern>();
+}
+
+void ReportFailure() {
+    logs::Error("Cannot launch: the pack has no {}", LAUNCH_TEMPLATE);
+    // The store's copy may be the damaged one, so the next start makes it afresh.
+    prefs::SetInt(keys::pref::PackCopyFinished(AssetBundleManager::Instance()->GamePackName), 0);
+    Instantiate(assets::Load<Template>(FAILURE_TEMPLATE));
 }
 
 void ApplyLogSetting() {
@@ -75,8 +84,7 @@ Routine EngineGameLauncher::Launch() {
 
     const auto launchScreen = ResourcesManager::LoadMainAppResource<Template>(LAUNCH_TEMPLATE);
     if (!launchScreen) {
-        logs::Error("Cannot launch: the pack has no {}", LAUNCH_TEMPLATE);
-        Instantiate(assets::Load<Template>(FAILURE_TEMPLATE));
+        ReportFailure();
         co_return;
     }
     Instantiate(launchScreen);
