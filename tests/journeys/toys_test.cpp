@@ -1,0 +1,233 @@
+#include <set>
+
+#include "creatures/toys/collideable.h"
+#include "creatures/toys/toy_base.h"
+#include "journeys/toy_journey.h"
+#include "world/world.h"
+
+namespace {
+
+using testing::Combine;
+using testing::Values;
+using testing::ValuesIn;
+
+struct Ride {
+    /// The toy's node among the decorations, and roughly where it stands.
+    std::string toy;
+    float x;
+    int seats;
+    /// The start of the name of a clip that is heard when the toy does its own thing.
+    std::string sound;
+    /// What the player does once every seat is taken, if anything.
+    void (*play)(Player&) = nullptr;
+};
+
+const Ride RIDES[] = {
+    {"Trampoline", 3.6f, 1, "toys/trampoline"},
+    {"Piano", 9, 1, "piano/a", [](Player& player) { player.Tap("Key5"); }},
+    {"JumpRope", -27.6f, 1, "toys/rope_down"},
+    {"Drums", 26.8f, 1, "drums/"},
+};
+
+class EveryToy : public ToyJourney, public testing::WithParamInterface<std::tuple<Ride, UnicornTypes>> {
+protected:
+    void SetUp() override { GoTo(ride.toy, ride.x, ride.seats, std::get<UnicornTypes>(GetParam())); }
+
+    const Ride& ride = std::get<Ride>(GetParam());
+};
+
+std::string RideName(const testing::TestParamInfo<EveryToy::ParamType>& info) {
+    return std::get<Ride>(info.param).toy + "_" + NameOf(std::get<UnicornTypes>(info.param));
+}
+
+TEST_P(EveryToy, PlaysWithItsRidersAndGivesThemBack) {
+    const auto loopsBefore = LoopsPlaying(player);
+    FillSeats();
+    player.TakeSounds();
+    if (ride.play) ride.play(player);
+
+    // Each is judged as it comes back, for it may then walk straight into the next toy.
+    std::vector<Spot> away = riders;
+    player.Until("the riders to walk again", [&] {
+        std::erase_if(away, [](const Spot& rider) {
+            if (FieldOf(rider, "state") != "Walking") return false;
+            const Node& node = *rider.node;
+            EXPECT_NEAR(node.Position().y, World::GetYFromZ(node.Position().z), 0.6);
+            EXPECT_NEAR(DeltaAngle(node.Angle(), 0), 0, 1);
+            EXPECT_NEAR(node.Scale().y, 1, 0.01);
+            EXPECT_EQ(node.Child(0).LocalPosition(), Vec3(0));
+            EXPECT_EQ(node.Parent(), World::instance->gameParent.Get());
+            return true;
+        });
+        return away.empty();
+    });
+    player.RunFrames(2);
+    EXPECT_GT(CountSounds(player.TakeSounds(), ride.sound), 0);
+    EXPECT_EQ(LoopsPlaying(player), loopsBefore);
+    for (const Spot& seat : seats) {
+        EXPECT_EQ(FieldOf(seat, "state"), "Empty");
+        EXPECT_EQ(FieldOf(seat, "animal"), "null");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Toys, EveryToy,
+                         Combine(ValuesIn(RIDES),
+                                 Values(UnicornTypes::SmallBlue, UnicornTypes::TallFluffy, UnicornTypes::PegasieAngel)),
+                         RideName);
+
+using EveryToyLeftMidRide = EveryToy;
+
+TEST_P(EveryToyLeftMidRide, IsEmptyAndSilentOnTheWayBack) {
+    const auto loopsBefore = LoopsPlaying(player);
+    FillSeats();
+    player.Tap("!World.Back");
+    EnterRoom(player);
+
+    EXPECT_EQ(player.Count("@BaseAnimalBehaviour"), ride.seats);
+    EXPECT_EQ(LoopsPlaying(player), loopsBefore);
+    for (const Spot& seat : player.Find("@ToyBase")) {
+        if (seat.node->FullPath().find(ride.toy) != std::string::npos) {
+            EXPECT_NE(FieldOf(seat, "state"), "Equipped");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Toys, EveryToyLeftMidRide, Combine(ValuesIn(RIDES), Values(UnicornTypes::SmallBlue)),
+                         RideName);
+
+TEST_F(ToyJourney, CreaturesLeftAloneWalkIntoToysAndOutAgain) {
+    SavedGame saved;
+    for (int kind = 0; kind < KIND_COUNT; kind += 2) saved.Adult(static_cast<UnicornTypes>(kind), 3 * kind - 45);
+    saved.Decorations(World::toyCount).WriteFor(player);
+    EnterRoom(player);
+
+    const std::vector<Spot> all = player.Find("@ToyBase");
+    std::set<ToyType> enjoyed;
+    player.Until(
+        "four types of toy to have been walked into",
+        [&] {
+            for (const Spot& spot : all) {
+                const ToyBase& toy = spot.node->Require<ToyBase>();
+                if (toy.state == ToyState::Removed && toy.equipType == EquipType::Auto) enjoyed.insert(toy.toy_type);
+            }
+            return enjoyed.size() >= 4;
+        },
+        600);
+}
+
+TEST_F(ToyJourney, AToySwellsUnderACreatureAndTakesOneAtATime) {
+    GoTo("Trampoline", 3.6f, 2);
+    const Spot body(*toyNode->Find("Body"));
+    const float restingSize = body.node->Scale().y;
+
+    player.Press(riders[0]);
+    player.Move(body, 0.4);
+    player.Wait(0.5);
+    EXPECT_NEAR(body.node->Scale().y / restingSize, 1.1, 0.02);
+    const Vec2 mat = body.Screen();
+    player.Release();
+    UntilField(player, seats[0], "state", "Equipped");
+
+    Carry(player, riders[1], mat);
+    EXPECT_FLOAT_EQ(body.node->Scale().y, restingSize);
+    EXPECT_EQ(FieldOf(riders[1], "state"), "GetBackUp");
+    EXPECT_EQ(FieldOf(seats[0], "animal"), riders[0].node->FullPath());
+}
+
+TEST_F(ToyJourney, ASwipeEndsAStayWithoutCuttingTheNextOneShort) {
+    GoTo("Piano", 9);
+    FillSeats();
+    player.Wait(4);
+    player.Press(riders[0]);
+    // The press itself started the piano's count again.
+    toyNode->Require<ToyBase>().equipedTimer = 4;
+    player.Move(riders[0].Screen() + Vec2(0, 200), 0.1);
+    player.Release();
+    EXPECT_EQ(FieldOf(seats[0], "state"), "Removing");
+    UntilField(player, seats[0], "state", "Empty");
+
+    FillSeats();
+    EXPECT_NEAR(SecondsUntil(seats[0], "Removing"), 5, 0.1);
+}
+
+TEST_F(ToyJourney, TheTrampolineGivesItsFirstRiderOneMoreBounce) {
+    GoTo("Trampoline", 3.6f);
+    for (const int bounces : {5, 4}) {
+        FillSeats();
+        player.TakeSounds();
+        UntilField(player, seats[0], "state", "Empty");
+        EXPECT_EQ(CountSounds(player.TakeSounds(), "toys/trampoline"), bounces);
+    }
+}
+
+TEST_F(ToyJourney, TapsKeepACreatureSomersaultingAndItNeverLeavesOnItsHead) {
+    GoTo("Trampoline", 3.6f);
+    FillSeats();
+    const Node& rider = *riders[0].node;
+    float mostTurned = 0;
+    const auto watch = [&] {
+        mostTurned = std::max(mostTurned, std::abs(DeltaAngle(rider.Angle(), 0)));
+        return FieldOf(seats[0], "state") != "Equipped";
+    };
+    // Up to the first half turn, which is the one that lands on the head.
+    for (int taps = 0; taps < 8 || FieldOf(seats[0], "bonusAction") != "Rotate180"; ++taps) {
+        for (int frame = 0; frame < 30; ++frame) {
+            player.RunFrames();
+            ASSERT_FALSE(watch());
+        }
+        player.Tap(riders[0]);
+    }
+    player.Until("the last bounce", watch);
+    EXPECT_GT(mostTurned, 170);
+    EXPECT_NEAR(DeltaAngle(rider.Angle(), 0), 0, 1);
+}
+
+TEST_F(ToyJourney, ThePianoPlaysTheTouchedKeysInTuneAndInOrderUpToItsLimit) {
+    GoTo("Piano", 9);
+    FillSeats();
+    for (const char* key : {"Key6", "Key1", "Key5", "Key1", "Key6"}) player.Tap(key);
+    UntilField(player, seats[0], "state", "Empty");
+
+    std::vector<std::string> tune;
+    for (const StartedSound& sound : player.TakeSounds()) {
+        if (!sound.clip.starts_with("piano/") || sound.loop) continue;
+        tune.push_back(sound.clip);
+        EXPECT_EQ(sound.pitch, 1);
+    }
+    EXPECT_THAT(tune, testing::ElementsAre("piano/high_c", "piano/c", "piano/a", "piano/c"));
+}
+
+TEST_F(ToyJourney, AThrownBallBouncesAtItsOwnDepthAndIsChased) {
+    GoTo("Ball", -1);
+    const Spot ball = player.Until("@ToyBall");
+    const Vec3 start = ball.World();
+    Carry(player, "Ball/Pictures", riders[0].Screen() + Vec2(-200, 300));
+    player.Until(
+        "the creature to give chase", [&] { return FieldOf(riders[0], "interestedInBall") == "true"; }, 5);
+
+    player.Wait(8);
+    EXPECT_GT(CountSounds(player.TakeSounds(), "toys/ball"), 2);
+    EXPECT_EQ(FieldOf(riders[0], "interestedInBall"), "false");
+    EXPECT_NEAR(ball.World().z, start.z, 1);
+    EXPECT_NEAR(ball.World().y, World::GetYFromZ(ball.World().z), 0.1);
+}
+
+TEST_F(ToyJourney, TheToyBoxRidesOnAWalkersHeadAndHopsOffAgain) {
+    SavedGame saved;
+    for (int kind = 0; kind < 4; ++kind) saved.Adult(static_cast<UnicornTypes>(kind), 6 + 3 * kind, -1.5f);
+    saved.Decorations(World::toyCount).WriteFor(player);
+    EnterRoom(player);
+    const Spot box = player.Until("@ToyBox");
+    const auto height = [&] { return box.World().y - World::GetYFromZ(box.World().z); };
+
+    UntilField(player, box, "ride", "Riding", 300);
+    player.RunFrames();
+    EXPECT_GT(height(), 1.8);
+    EXPECT_NEAR(box.node->Angle(), 180, 1);
+
+    UntilField(player, box, "ride", "None", 6);
+    EXPECT_NEAR(height(), 0, 0.1);
+    EXPECT_NEAR(DeltaAngle(box.node->Angle(), 0), 0, 1);
+}
+
+}  // namespace
