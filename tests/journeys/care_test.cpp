@@ -5,7 +5,7 @@
 namespace {
 
 constexpr const char* BED_AREA = "/Decorations/Bed/Body";
-constexpr const char* SNORE = "creatures/snore";
+constexpr const char* SNORE = "creatures/snoring";
 
 class Bedtime : public Journey {
 protected:
