@@ -13,10 +13,21 @@
 #include "creatures/toys/music/instrument_note.h"
 #include "creatures/toys/music/toy_drums.h"
 #include "creatures/toys/music/toy_piano.h"
+#include "creatures/toys/playground/animation_list_skate.h"
+#include "creatures/toys/playground/toy_skate.h"
+#include "creatures/toys/playground/toy_slide.h"
+#include "creatures/toys/playground/toy_swing.h"
+#include "creatures/toys/powered/animation_list_treadmill.h"
+#include "creatures/toys/powered/toy_bathtub.h"
+#include "creatures/toys/powered/toy_bubble_machine.h"
+#include "creatures/toys/powered/toy_treadmill.h"
 
 void RegisterToys() {
     RegisterComponents<Collideable, CollisionDetector, Ground2D, HoverFeedback, ToyBase>();
     RegisterComponents<JumpRopeAnimList, ToyJumpRope, ToyTrampoline>();
     RegisterComponents<AnimationListToyBox, ToyBall, ToyBox>();
     RegisterComponents<InstrumentNote, PianoAnimList, ToyDrums, ToyPiano>();
+    RegisterComponents<AnimationListSkate, ToySkate, ToySlide, ToySwing>();
+    RegisterComponents<AnimationListTreadmill, BathtubAnimList, BubbleMachineAnimList, ToyBathtub, ToyBubbleMachine,
+                       ToyTreadmill>();
 }

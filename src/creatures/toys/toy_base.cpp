@@ -125,6 +125,7 @@ void ToyBase::EquipedUpdate() {
 }
 
 void ToyBase::BeginRemove() {
+    animal->Owner().SetAngle(0);
     animal->ResetTrack(AnimationTrack::Face);
     animal->ResetTrack(AnimationTrack::Body);
     if (!notForcedEquip) animal->PlayAnimation(Animations::Squat, false);

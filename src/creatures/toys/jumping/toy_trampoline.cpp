@@ -94,7 +94,6 @@ void ToyTrampoline::BeginRemove() {
     ToyBase::BeginRemove();
     // A swipe may come in the middle of a somersault.
     upsideDown = false;
-    animal->Owner().SetAngle(0);
     animal->DisableRotation();
     animal->baseAnimList->TrackEmotion->setTimeScale(1);
     RaisePivot(false);
