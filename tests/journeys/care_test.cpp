@@ -1,6 +1,8 @@
+#include "creatures/adult/base_animal_behaviour.h"
 #include "journeys/journey.h"
 #include "journeys/steps.h"
 #include "world/save/keys.h"
+#include "world/world.h"
 
 namespace {
 
@@ -18,7 +20,11 @@ protected:
         return saved;
     }
 
-    Spot Adult(int id) { return player.Find("@BaseAnimalBehaviour").at(id); }
+    static Spot Adult(int id) {
+        BaseAnimalBehaviour* adult = World::instance->FindAnimalByID(id);
+        return Spot(adult->Owner(), adult);
+    }
+
     int Snores() { return std::ranges::count(LoopsPlaying(player), SNORE); }
 
     void PutToBed(int id) {
@@ -51,7 +57,7 @@ TEST_F(Bedtime, ASleepGoesOnAcrossARestartInTheSameSeat) {
     player.Wait(15);
     EXPECT_EQ(FieldOf(sleeper, "state"), "InBed");
     UntilField(player, sleeper, "state", "Walking", 15);
-    EXPECT_LT(sleeper.World().y, 0) << "it is back where it was picked up";
+    EXPECT_NEAR(sleeper.World().y, World::GetYFromZ(sleeper.World().z), 0.05);
     EXPECT_EQ(player.Saved(keys::BedSeatActive(1, 0)).ToText(), "0");
 }
 

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "creatures/toys/collideable.h"
+#include "creatures/adult/base_animal_behaviour.h"
 #include "creatures/toys/toy_base.h"
 #include "journeys/toy_journey.h"
 #include "world/world.h"
@@ -25,8 +25,14 @@ struct Ride {
 const Ride RIDES[] = {
     {"Trampoline", 3.6f, 1, "toys/trampoline"},
     {"Piano", 9, 1, "piano/a", [](Player& player) { player.Tap("Key5"); }},
-    {"JumpRope", -27.6f, 1, "toys/rope_down"},
+    {"Swing", 14.6f, 1, "toys/creak"},
+    {"Bathtub", -11.4f, 1, "toys/bath"},
+    {"Slide", -21.4f, 1, "toys/slide"},
+    {"JumpRope", -27.9f, 1, "toys/rope_down"},
     {"Drums", 26.8f, 1, "drums/"},
+    {"Skate", -39.6f, 1, "toys/skateboard"},
+    {"BubbleMachine", 38.8f, 1, "bubbles/pop"},
+    {"Treadmill", -45.6f, 1, "treadmill/run"},
 };
 
 class EveryToy : public ToyJourney, public testing::WithParamInterface<std::tuple<Ride, UnicornTypes>> {
@@ -42,8 +48,8 @@ std::string RideName(const testing::TestParamInfo<EveryToy::ParamType>& info) {
 
 TEST_P(EveryToy, PlaysWithItsRidersAndGivesThemBack) {
     const auto loopsBefore = LoopsPlaying(player);
-    FillSeats();
     player.TakeSounds();
+    FillSeats();
     if (ride.play) ride.play(player);
 
     // Each is judged as it comes back, for it may then walk straight into the next toy.
@@ -135,12 +141,10 @@ TEST_F(ToyJourney, AToySwellsUnderACreatureAndTakesOneAtATime) {
 }
 
 TEST_F(ToyJourney, ASwipeEndsAStayWithoutCuttingTheNextOneShort) {
-    GoTo("Piano", 9);
+    GoTo("Skate", -39.6f);
     FillSeats();
-    player.Wait(4);
+    player.Wait(4.2);
     player.Press(riders[0]);
-    // The press itself started the piano's count again.
-    toyNode->Require<ToyBase>().equipedTimer = 4;
     player.Move(riders[0].Screen() + Vec2(0, 200), 0.1);
     player.Release();
     EXPECT_EQ(FieldOf(seats[0], "state"), "Removing");
@@ -197,17 +201,50 @@ TEST_F(ToyJourney, ThePianoPlaysTheTouchedKeysInTuneAndInOrderUpToItsLimit) {
     EXPECT_THAT(tune, testing::ElementsAre("piano/high_c", "piano/c", "piano/a", "piano/c"));
 }
 
+TEST_F(ToyJourney, TheTreadmillFlingsItsRunnerAtTheSixthTapAndForgetsIt) {
+    GoTo("Treadmill", -45.6f);
+    const auto loopsBefore = LoopsPlaying(player);
+    FillSeats();
+    for (int tap = 0; tap < 5; ++tap) player.Tap(riders[0]);
+    EXPECT_EQ(FieldOf(seats[0], "clickCounter"), "6");
+    player.Tap(riders[0]);
+    EXPECT_EQ(FieldOf(seats[0], "state"), "Empty");
+    EXPECT_EQ(FieldOf(seats[0], "animal"), "null");
+    EXPECT_EQ(LoopsPlaying(player), loopsBefore);
+
+    // While it flies, a swipe on it still goes to the treadmill.
+    player.Drag(riders[0], riders[0].Screen() + Vec2(0, 100), 0.1);
+    UntilField(player, riders[0], "state", "Dizzy", 1);
+    EXPECT_LT(riders[0].World().x, toyNode->Position().x - 2);
+    UntilField(player, riders[0], "state", "Walking", 6);
+}
+
+TEST_F(ToyJourney, ThreeTapsBurstABubbleAndItsRiderFalls) {
+    GoTo("BubbleMachine", 38.8f);
+    FillSeats();
+    UntilField(player, seats[0], "bubbleIsReady", "true");
+    player.Wait(1);
+    for (int tap = 0; tap < 3; ++tap) {
+        EXPECT_EQ(FieldOf(riders[0], "state"), "InToy");
+        player.Tap(riders[0]);
+    }
+    EXPECT_EQ(FieldOf(riders[0], "state"), "MidAir");
+    EXPECT_EQ(player.Count("Film"), 0);
+    UntilField(player, riders[0], "state", "Walking", 3);
+}
+
 TEST_F(ToyJourney, AThrownBallBouncesAtItsOwnDepthAndIsChased) {
     GoTo("Ball", -1);
     const Spot ball = player.Until("@ToyBall");
     const Vec3 start = ball.World();
-    Carry(player, "Ball/Pictures", riders[0].Screen() + Vec2(-200, 300));
+    const auto& chaser = riders[0].node->Require<BaseAnimalBehaviour>();
+    Carry(player, *toyNode->Find("Pictures"), riders[0].Screen() + Vec2(-200, 300));
     player.Until(
-        "the creature to give chase", [&] { return FieldOf(riders[0], "interestedInBall") == "true"; }, 5);
+        "the creature to give chase", [&] { return chaser.interestedInBall; }, 5);
 
     player.Wait(8);
     EXPECT_GT(CountSounds(player.TakeSounds(), "toys/ball"), 2);
-    EXPECT_EQ(FieldOf(riders[0], "interestedInBall"), "false");
+    EXPECT_FALSE(chaser.interestedInBall);
     EXPECT_NEAR(ball.World().z, start.z, 1);
     EXPECT_NEAR(ball.World().y, World::GetYFromZ(ball.World().z), 0.1);
 }

@@ -53,8 +53,6 @@ void ToyTreadmill::BeginEquip() {
 
 void ToyTreadmill::EndEquip() {
     ToyBase::EndEquip();
-    // Taps on the machine count as well as taps on the runner.
-    SetDropAreaEnabled(true);
     if (equipType != EquipType::Force) return;
     BeginToyAnimation();
     IncreaseSpeed();
