@@ -24,12 +24,12 @@ struct Ride {
 
 const Ride RIDES[] = {
     {"Trampoline", 3.6f, 1, "toys/trampoline"},
-    {"Piano", 9, 1, "piano/a", [](Player& player) { player.Tap("Key5"); }},
+    {"Piano", 26.8f, 1, "piano/a", [](Player& player) { player.Tap("Key5"); }},
     {"Swing", 14.6f, 1, "toys/creak"},
     {"Bathtub", -11.4f, 1, "toys/bath"},
     {"Slide", -21.4f, 1, "toys/slide"},
     {"JumpRope", -27.9f, 1, "toys/rope_down"},
-    {"Drums", 26.8f, 1, "drums/"},
+    {"Drums", 9, 1, "drums/"},
     {"Skate", -39.6f, 1, "toys/skateboard"},
     {"BubbleMachine", 38.8f, 1, "bubbles/pop"},
     {"Treadmill", -45.6f, 1, "treadmill/run"},
@@ -187,7 +187,7 @@ TEST_F(ToyJourney, TapsKeepACreatureSomersaultingAndItNeverLeavesOnItsHead) {
 }
 
 TEST_F(ToyJourney, ThePianoPlaysTheTouchedKeysInTuneAndInOrderUpToItsLimit) {
-    GoTo("Piano", 9);
+    GoTo("Piano", 26.8f);
     FillSeats();
     for (const char* key : {"Key6", "Key1", "Key5", "Key1", "Key6"}) player.Tap(key);
     UntilField(player, seats[0], "state", "Empty");
@@ -233,20 +233,25 @@ TEST_F(ToyJourney, ThreeTapsBurstABubbleAndItsRiderFalls) {
     UntilField(player, riders[0], "state", "Walking", 3);
 }
 
-TEST_F(ToyJourney, AThrownBallBouncesAtItsOwnDepthAndIsChased) {
-    GoTo("Ball", -1);
-    const Spot ball = player.Until("@ToyBall");
-    const Vec3 start = ball.World();
-    const auto& chaser = riders[0].node->Require<BaseAnimalBehaviour>();
-    Carry(player, *toyNode->Find("Pictures"), riders[0].Screen() + Vec2(-200, 300));
-    player.Until(
-        "the creature to give chase", [&] { return chaser.interestedInBall; }, 5);
-
-    player.Wait(8);
+TEST_F(ToyJourney, ADroppedBallBouncesAndComesToRestAtItsOwnDepth) {
+    GoTo("Ball", -4, 0);
+    const Vec3 start = toyNode->Position();
+    Carry(player, *toyNode->Find("Pictures"), Vec2(400, 600));
+    player.Wait(20);
     EXPECT_GT(CountSounds(player.TakeSounds(), "toys/ball"), 2);
+    EXPECT_NEAR(toyNode->Position().z, start.z, 0.2);
+    EXPECT_NEAR(toyNode->Position().y, start.y, 0.1);
+}
+
+TEST_F(ToyJourney, ACreatureChasesTheBallForAWhileAfterThePlayerHasHadIt) {
+    GoTo("Ball", -1);
+    const auto& chaser = riders[0].node->Require<BaseAnimalBehaviour>();
+    player.Tap(*toyNode->Find("Pictures"));
+    EXPECT_TRUE(chaser.interestedInBall);
+    const Vec3 start = toyNode->Position();
+    player.Wait(5.1);
+    EXPECT_GT(glm::distance(toyNode->Position(), start), 1);
     EXPECT_FALSE(chaser.interestedInBall);
-    EXPECT_NEAR(ball.World().z, start.z, 1);
-    EXPECT_NEAR(ball.World().y, World::GetYFromZ(ball.World().z), 0.1);
 }
 
 TEST_F(ToyJourney, TheToyBoxRidesOnAWalkersHeadAndHopsOffAgain) {
