@@ -103,4 +103,22 @@ TEST_F(Journey, TheFoodBoxStopsAWalkerAndFindsItsHomeEvenWhenCaughtInFlight) {
     EXPECT_LT(glm::distance(box.Screen(), home), 0.5);
 }
 
+TEST_F(Journey, TheBottleAppearsAfterAMomentAndFeedsWithoutBeingLetGo) {
+    SavedGame().Set(keys::LifeStage("SmallBlue"), static_cast<int>(AnimalLifeTypes::Newborn)).WriteFor(player);
+    EnterRoom(player);
+    const Spot bottle = player.Until("@ItemMilkBottle");
+    const Spot newborn = player.Until("@BaseBabyBehaviour");
+    player.Press(bottle);
+    EXPECT_EQ(FieldOf(bottle, "state"), "None") << "it cannot be seen yet";
+    player.Release();
+
+    UntilField(player, bottle, "showState", "Show", 4);
+    UntilField(player, newborn, "status", "Hungry");
+    player.Press(bottle);
+    player.Move(newborn, 0.1);
+    EXPECT_EQ(FieldOf(newborn, "status"), "Hungry");
+    player.Wait(0.6);
+    EXPECT_EQ(FieldOf(newborn, "status"), "Eat");
+}
+
 }  // namespace

@@ -17,6 +17,13 @@ void LooseToy::OnCreate() {
 void LooseToy::OnPhysicsStep() {
     constexpr float EAGERNESS = 20;
     if (touch) rb->SetVelocity(Vec3(Vec2(touch->pos - Owner().Position()), 0) * EAGERNESS);
+    const float z = Owner().Position().z;
+    if (!rb->IsKinematic() && (z < NEAREST || z > FARTHEST)) HoldDepth(Clamp(z, NEAREST, FARTHEST));
+}
+
+void LooseToy::HoldDepth(float z) {
+    rb->SetVelocity(Vec3(Vec2(rb->Velocity()), 0));
+    Owner().SetPosition(Vec3(Vec2(Owner().Position()), z));
 }
 
 void LooseToy::PickUp(std::shared_ptr<QuovTouch> newTouch) {

@@ -17,6 +17,11 @@ protected:
     void PickUp(std::shared_ptr<QuovTouch> newTouch);
     /// One frame of a drag; true when the finger has let go.
     bool FollowDrag();
+    void HoldDepth(float z);
+
+    // It stays in front of the row of toys, where it cannot get lost.
+    static constexpr float NEAREST = -6;
+    static constexpr float FARTHEST = 1;
 
     Ref<RigidBody> rb;
     Ref<Collider> bodyCollider;

@@ -9,8 +9,6 @@
 namespace {
 
 constexpr float INTEREST_SECONDS = 5;
-constexpr float NEAREST = -6;
-constexpr float FARTHEST = 1;
 /// A bounce at this speed sounds at full volume.
 constexpr float LOUD_SPEED = 15;
 
@@ -49,9 +47,6 @@ void ToyBall::OnFrame() {
 void ToyBall::OnPhysicsStep() {
     LooseToy::OnPhysicsStep();
     lastZ = Owner().Position().z;
-    if (IsDragged() || (lastZ >= NEAREST && lastZ <= FARTHEST)) return;
-    lastZ = Clamp(lastZ, NEAREST, FARTHEST);
-    HoldDepth();
 }
 
 void ToyBall::OnContactBegin(const Contact& contact) {
@@ -66,8 +61,9 @@ void ToyBall::OnContactBegin(const Contact& contact) {
     if (kicker.interestedInBall) rb->AddImpulse((contact.normal + Vec3(0, 0.5f, 0)) * impulse);
 }
 
+// The floor slopes towards the viewer, and the ball would roll off it.
 void ToyBall::OnContactStay(const Contact& contact) {
-    if (!IsDragged() && contact.other.Owner().HasTag(tags::FLOOR)) HoldDepth();
+    if (!IsDragged() && contact.other.Owner().HasTag(tags::FLOOR)) HoldDepth(lastZ);
 }
 
 // The ball itself stays where it is.
@@ -75,12 +71,6 @@ void ToyBall::LiftCenter(float height) {
     Owner().Translate({0, bodyCollider->center.y - height, 0});
     bodyCollider->center.y = height;
     pivotTransform->SetLocalPosition({0, height, 0});
-}
-
-// The floor slopes towards the viewer, and the ball would roll off it.
-void ToyBall::HoldDepth() {
-    rb->SetVelocity(Vec3(Vec2(rb->Velocity()), 0));
-    Owner().SetPosition(Vec3(Vec2(Owner().Position()), lastZ));
 }
 
 void ToyBall::Roll() {

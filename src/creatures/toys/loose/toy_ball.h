@@ -18,9 +18,10 @@ private:
     void OnPhysicsStep() override;
     void OnContactBegin(const Contact& contact) override;
     void OnContactStay(const Contact& contact) override;
+    /// A bounce may begin in the very step that ends the contact.
+    void OnContactEnd(const Contact& contact) override { OnContactStay(contact); }
 
     void LiftCenter(float height);
-    void HoldDepth();
     void Roll();
 
     /// Carries the pictures.

@@ -79,7 +79,7 @@ void ToyBox::UpdateRide() {
             Owner().SetAngle(UPSIDE_DOWN);
             break;
         case Ride::HoppingOff:
-            if (AnimateFromTo(startPos, {startPos.x, World::GetYFromZ(startPos.z), startPos.z}, 0)) Land();
+            if (AnimateFromTo(startPos, World::OnFloor(startPos.x, std::min(startPos.z, FARTHEST)), 0)) Land();
             break;
     }
 }
