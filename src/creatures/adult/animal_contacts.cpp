@@ -10,6 +10,8 @@ namespace {
 
 /// A walker that touches something and is no faster than this looks for another way.
 constexpr float BLOCKED_SPEED = 0.1f;
+/// A fall that is faster than this ends in a bounce worth seeing.
+constexpr float BOUNCING_SPEED = 4;
 
 }  // namespace
 
@@ -20,6 +22,7 @@ void BaseAnimalBehaviour::OnContactBegin(const Contact& contact) {
         SoundController::instance->PlaySound(Sounds::AnimalOuch);
         Poof();
     }
+    if (state == GetBackUp && other.HasTag(tags::FLOOR) && contact.relativeVelocity.y > BOUNCING_SPEED) Bounce();
     if (state == MidAir && other.HasTag(tags::FLOOR)) {
         SetState(Walking);
         return PlaySoundHere(Sounds::AnimalDrop);
@@ -60,6 +63,12 @@ void BaseAnimalBehaviour::BeginCommunication(BaseAnimalBehaviour& animal1, BaseA
 void BaseAnimalBehaviour::AnimalCollision() {
     PlayAnimation(Animations::CollisionEmotions, true);
     PlayAnimation(Animations::Neutral, true, Direction::Neutral, true);
+}
+
+void BaseAnimalBehaviour::Bounce() {
+    PlayAnimation(Animations::Squat, false);
+    PlayAnimation(Animations::InTheAir, true, Direction::Neutral, true);
+    PlaySoundHere(Sounds::AnimalJump);
 }
 
 void BaseAnimalBehaviour::Poof() const {

@@ -11,6 +11,8 @@ namespace {
 constexpr float HANG = 0.5f;
 /// Its speed for each unit that it lags behind.
 constexpr float FOLLOW_RATE = 20;
+/// Let go faster than this, it squeals with delight.
+constexpr float THROWING_SPEED = 7;
 constexpr float PICKUP_VOLUME = 2;
 
 }  // namespace
@@ -25,8 +27,9 @@ void BaseAnimalBehaviour::OnTouch(std::shared_ptr<QuovTouch> newTouch) {
         touch = newTouch;
         if (toy) toy->OnTouch(newTouch);
     } else if (!CanBePickedUp()) {
-        AnswerTouch(*skeletonAnimation, Sounds::AnimalHappy);
+        AnswerTouch(*skeletonAnimation, state == AnimalState::InBed ? Sounds::AnimalDropOnBed : Sounds::AnimalHappy);
     }
+    // The toy may just have let it go.
     if (!CanBePickedUp()) return;
     touch = std::move(newTouch);
     coolDownTimer->Reset();
@@ -67,6 +70,7 @@ void BaseAnimalBehaviour::Release() {
     EnableRagdoll();
     rb->mass = defaultMass;
     rb->SetVelocity(ClampLength(rb->Velocity(), maxThrowVelocity));
+    if (glm::length(rb->Velocity()) > THROWING_SPEED) PlaySoundHere(Sounds::AnimalThrown);
     interact_type = InteractionTypes::Drop;
     SetState(AnimalState::GetBackUp);
     if (const auto lifted = std::exchange(touch, nullptr)) World::OnAnimalRelease(*this, *lifted);

@@ -91,7 +91,10 @@ void BaseAnimalBehaviour::CreateTrash(bool forcePoop) {
     World& world = *World::instance;
     const int type = forcePoop ? TrashData::POOP : world.RandomTrashType();
     const bool isPoop = type == TrashData::POOP;
-    if (isPoop) SetState(AnimalState::Pooping);
+    if (isPoop) {
+        SetState(AnimalState::Pooping);
+        After(TRASH_DELAY, [this] { PlaySoundHere(Sounds::AnimalPoop); });
+    }
     trashTimer = rng::Real(trashTimeMin, trashTimeMax);
     const Vec2 here = FloorPosition();
     const float z = here.y + (isPoop ? POOP_DEPTH : LITTER_DEPTH);

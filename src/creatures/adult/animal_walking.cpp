@@ -86,7 +86,8 @@ void BaseAnimalBehaviour::TestGround() {
     const float scale = Owner().LocalScale().x;
     const Vec3 middle = Owner().Position() + sphereCollider->center * scale - Vec3(0, GROUND_REACH, 0);
     isGrounded = physics::AnyInSphere(middle, sphereCollider->radius * scale, World::instance->groundMask);
-    rb->drag = isGrounded ? moveDrag : 0;
+    // The drag that steadies a walk would swallow a bounce.
+    rb->drag = isGrounded && state != AnimalState::GetBackUp ? moveDrag : 0;
 }
 
 void BaseAnimalBehaviour::PushTowardsDestination() {

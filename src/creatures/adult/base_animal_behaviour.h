@@ -278,6 +278,7 @@ private:
 
     // Contacts
     void MeetCreature(BaseAnimalBehaviour& other);
+    void Bounce();
     void Poof() const;
 
     /// While it is positive, bumps start nothing.
