@@ -51,7 +51,7 @@ void BaseAnimalBehaviour::StartMeal() {
     ResetTrack(AnimationTrack::Face);
     ResetTrack(AnimationTrack::Body);
     PlayEatingAnimations();
-    rb->SetKinematic(true);
+    PlantHooves();
 }
 
 void BaseAnimalBehaviour::PlayEatingAnimations() {

@@ -84,7 +84,7 @@ void BaseAnimalBehaviour::ForceInit() {
 
 void BaseAnimalBehaviour::InitStart() {
     const Vec3 position = Owner().Position();
-    Owner().SetPosition({position.x, World::GetYFromZ(position.z), position.z});
+    Owner().SetPosition(World::OnFloor(position.x, position.z));
     if (forceInit) ForceInit();
     babyScale = IsBaby() ? BABY_SCALE_PERCENT : 0;
     ScaleBy(babyScale);

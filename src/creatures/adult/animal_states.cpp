@@ -78,7 +78,7 @@ void BaseAnimalBehaviour::StartState(AnimalState next) {
         case StopForFood: StandStill(Animations::Neutral); break;
         case Dragging: StartDrag(); break;
         case Talking:
-            rb->SetKinematic(true);
+            PlantHooves();
             checkForObjectsInPath = true;
             ignoreCollisionTimer = ignoreCollisionTime;
             break;
@@ -168,7 +168,7 @@ bool BaseAnimalBehaviour::HasLasted(float seconds) {
 }
 
 void BaseAnimalBehaviour::StandStill(Animations face) {
-    rb->SetKinematic(true);
+    PlantHooves();
     PlayAnimation(Animations::Idle, true);
     PlayAnimation(face, true);
 }

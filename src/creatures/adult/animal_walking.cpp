@@ -14,6 +14,7 @@ constexpr float FARTHEST_Z = 3;
 constexpr float BALL_SIGHT = 4;
 /// How far below itself the body feels for the floor.
 constexpr float GROUND_REACH = 0.02f;
+constexpr float HIGHEST_JOSTLE = 0.5f;
 /// Below this it has fallen out of the room.
 constexpr float LOST_Y = -100;
 constexpr float RESCUE_Z = 1;
@@ -77,6 +78,14 @@ void BaseAnimalBehaviour::ChaseBall() {
     }
 }
 
+void BaseAnimalBehaviour::PlantHooves() {
+    rb->SetKinematic(true);
+    // A jostle may have lifted it a little, or pressed it into the floor.
+    const Vec2 here = FloorPosition();
+    const Vec3 floor = World::OnFloor(here.x, here.y);
+    if (Owner().Position().y < floor.y + HIGHEST_JOSTLE) Owner().SetPosition(floor);
+}
+
 void BaseAnimalBehaviour::TestGround() {
     if (isEnableGroundedOnFalling) {
         isGrounded = false;
@@ -104,6 +113,6 @@ void BaseAnimalBehaviour::KeepWithinDepth() {
 
 void BaseAnimalBehaviour::CatchFall() {
     if (Owner().Position().y >= LOST_Y) return;
-    Owner().SetPosition({0, World::GetYFromZ(RESCUE_Z), RESCUE_Z});
+    Owner().SetPosition(World::OnFloor(0, RESCUE_Z));
     rb->SetVelocity(Vec3(0));
 }

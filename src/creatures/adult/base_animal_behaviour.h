@@ -217,6 +217,8 @@ private:
     void UpdateWalk();
     void CheckWalkStuck(bool wasWalking);
     void ChaseBall();
+    /// Makes it immovable where it stands.
+    void PlantHooves();
     void TestGround();
     void PushTowardsDestination();
     void KeepWithinDepth();

@@ -60,7 +60,7 @@ void BaseBabyBehaviour::OnStart() {
     World::instance->newborns.push_back(this);
     InitAnimators();
     const Vec3 position = Owner().Position();
-    Owner().SetPosition({position.x, World::GetYFromZ(position.z), position.z});
+    Owner().SetPosition(World::OnFloor(position.x, position.z));
 
     const int id = animalData.id;
     tapToHatchCounter = SavedData::GetInt(keys::TapToHatchCounter(id));

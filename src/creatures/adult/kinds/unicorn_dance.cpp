@@ -45,7 +45,7 @@ void UnicornBehaviour::GatherDancers() {
 }
 
 void UnicornBehaviour::StartDance(const std::array<UnicornBehaviour*, DANCERS>& dancers) const {
-    Vec3 center(0, World::GetYFromZ(DANCE_FLOOR_Z), DANCE_FLOOR_Z);
+    Vec3 center = World::OnFloor(0, DANCE_FLOOR_Z);
     for (const UnicornBehaviour* dancer : dancers) center.x += dancer->Owner().Position().x / DANCERS;
     const auto formation = static_cast<DanceFormation>(rng::Int(0, std::size(PLACES)));
     const int flip = rng::Chance() ? 1 : -1;
@@ -58,7 +58,7 @@ Vec3 UnicornBehaviour::DancingPosition(int index, Vec3 dancingCenter, DanceForma
     if (index < 0 || index >= DANCERS) return dancingCenter;
     const auto [x, depth] = PLACES[static_cast<int>(formation)][index];
     const float z = formation == DanceFormation::Diamond ? depth : depth * static_cast<float>(flip);
-    return dancingCenter + Vec3(x, World::GetYFromZ(z), z) * dancingDistance;
+    return dancingCenter + World::OnFloor(x, z) * dancingDistance;
 }
 
 void UnicornBehaviour::SetupDance(Vec3 target) {
