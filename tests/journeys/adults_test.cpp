@@ -351,5 +351,6 @@ TEST_F(Adults, AllThirtyOneLeftAloneForHalfAnHourNeitherStickNorStrayNorSink) {
             ASSERT_TRUE(place.z > -5.8f && place.z < 4) << where();
         }
     }
+    EXPECT_LE(world.listTrash.list.size(), 60u);
     EXPECT_THAT(seen, testing::IsSupersetOf({Walking, Waiting, Talking, Dancing, WaitingForFood, Pooping, InToy}));
 }

@@ -11,6 +11,8 @@ constexpr float SHORTEST_TURN = 2.5f;
 constexpr float LONGEST_TURN = 5;
 constexpr int FEWEST_TURNS = 2;
 constexpr int MOST_TURNS = 4;
+constexpr float TALKING_DISTANCE = 1.9f;
+constexpr float STEP_BACK_SPEED = 1.5f;
 
 /// Two at one depth would flicker in front of each other.
 void SeparateInDepth(Node& first, Node& second) {
@@ -92,11 +94,21 @@ void AnimalDialog::CommunicateEmoji(const Talker& speaker) {
 
 void AnimalDialog::Update() {
     if (state != AnimalDialogState::InProgress) return;
+    MakeRoom();
     if (dialogType == DialogType::Long) {
         UpdateLong();
     } else {
         UpdateShort();
     }
+}
+
+void AnimalDialog::MakeRoom() {
+    if (!left.IsTalking() || !right.IsTalking()) return;
+    const float gap = right.animal->Owner().Position().x - left.animal->Owner().Position().x;
+    if (gap >= TALKING_DISTANCE) return;
+    const Vec3 step(STEP_BACK_SPEED * frame::Delta(), 0, 0);
+    left.animal->Owner().Translate(-step);
+    right.animal->Owner().Translate(step);
 }
 
 void AnimalDialog::UpdateLong() {

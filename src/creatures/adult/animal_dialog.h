@@ -34,6 +34,8 @@ private:
     void InitNewDialogAction(Talker& speaker);
     void WaitForResponse(Talker& listener);
     void CommunicateEmoji(const Talker& speaker);
+    /// They met with their heads overlapping, and step back until both faces can be seen.
+    void MakeRoom();
     void UpdateLong();
     void UpdateShort();
 

@@ -11,6 +11,8 @@ namespace {
 constexpr int MEALS_PER_POOP = 3;
 constexpr float GROWTH_PERCENT_PER_SECOND = 10;
 constexpr float TRASH_DELAY = 1;
+/// With this much lying about no more is dropped, or a game left running would bury the room and swell its save.
+constexpr size_t MOST_LITTER = 60;
 // How far behind the creature things are dropped.
 constexpr float LITTER_DEPTH = 0.05f;
 constexpr float POOP_DEPTH = LITTER_DEPTH + 1;
@@ -89,13 +91,14 @@ void BaseAnimalBehaviour::PoopIfDue() {
 
 void BaseAnimalBehaviour::CreateTrash(bool forcePoop) {
     World& world = *World::instance;
+    trashTimer = rng::Real(trashTimeMin, trashTimeMax);
+    if (!forcePoop && world.listTrash.list.size() >= MOST_LITTER) return;
     const int type = forcePoop ? TrashData::POOP : world.RandomTrashType();
     const bool isPoop = type == TrashData::POOP;
     if (isPoop) {
         SetState(AnimalState::Pooping);
         After(TRASH_DELAY, [this] { PlaySoundHere(Sounds::AnimalPoop); });
     }
-    trashTimer = rng::Real(trashTimeMin, trashTimeMax);
     const Vec2 here = FloorPosition();
     const float z = here.y + (isPoop ? POOP_DEPTH : LITTER_DEPTH);
     const float y = World::GetYFromZ(isPoop ? z : std::min(z, HIGHEST_LITTER_Z));

@@ -14,6 +14,7 @@ constexpr float FARTHEST_Z = 3;
 constexpr float BALL_SIGHT = 4;
 /// How far below itself the body feels for the floor.
 constexpr float GROUND_REACH = 0.02f;
+constexpr float DEEPEST_DENT = 0.05f;
 constexpr float HIGHEST_JOSTLE = 0.5f;
 /// Below this it has fallen out of the room.
 constexpr float LOST_Y = -100;
@@ -107,8 +108,10 @@ void BaseAnimalBehaviour::PushTowardsDestination() {
 void BaseAnimalBehaviour::KeepWithinDepth() {
     const Vec3 position = Owner().Position();
     const float z = Clamp(position.z, NEAREST_Z, FARTHEST_Z);
-    // The floor rises with depth, so a body that is only moved back would end up inside it.
-    if (z != position.z) Owner().SetPosition({position.x, std::max(position.y, World::GetYFromZ(z)), z});
+    const float floor = World::GetYFromZ(z);
+    // A jumper that lands on it cannot give way, and would press it into the floor.
+    if (z == position.z && position.y > floor - DEEPEST_DENT) return;
+    Owner().SetPosition({position.x, std::max(position.y, floor), z});
 }
 
 void BaseAnimalBehaviour::CatchFall() {

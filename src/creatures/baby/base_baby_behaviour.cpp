@@ -43,8 +43,6 @@ void BaseBabyBehaviour::Describe(Type<BaseBabyBehaviour>& type) {
         .Watch("eatState", &Self::eatState)
         .Watch("tapToHatchCounter", &Self::tapToHatchCounter)
         .Watch("feedToGrowCounter", &Self::feedToGrowCounter);
-    // The countdown must have found its place before the egg shrinks to nothing.
-    type.Order(1);
 }
 
 void BaseBabyBehaviour::OnCreate() {
