@@ -61,7 +61,7 @@ TEST_F(Adults, AHungryOneAsksForFoodAndEveryThirdMealEndsInAPoop) {
     }
     const TrashData poop = World::instance->listTrash.list.back();
     EXPECT_EQ(poop.type, TrashData::POOP);
-    EXPECT_NEAR(poop.z, PlaceOf(Adult()).z + 1.05, 0.01);
+    EXPECT_NEAR(poop.z, World::instance->ApplyPosRestrictions(PlaceOf(Adult()) + Vec3(0, 0, 1.05f)).z, 0.01);
     const int pieces = player.Count("@TrashBehaviour");
     player.Wait(1.1);
     EXPECT_EQ(player.Count("@TrashBehaviour"), pieces + 1);
