@@ -71,6 +71,13 @@ void Carry(Player& player, const Target& thing, const Target& place) {
     player.Release();
 }
 
+Spot AdultOf(Player& player, UnicornTypes kind) {
+    for (const Spot& adult : player.Find("@BaseAnimalBehaviour")) {
+        if (adult.Fields()["animalData"]["type"].ToText() == NameOf(kind)) return adult;
+    }
+    throw PlayError("there is no adult " + NameOf(kind));
+}
+
 std::string FieldOf(const Spot& spot, std::string_view field) {
     const Value fields = spot.Fields();
     const Value* value = fields.Find(field);

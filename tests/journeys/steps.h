@@ -36,6 +36,9 @@ void ScrollTo(Player& player, float x);
 /// Picks a thing up, brings it to the place, and lets go once it has stopped swinging.
 void Carry(Player& player, const Target& thing, const Target& place);
 
+/// Throws `PlayError` when the room has none.
+Spot AdultOf(Player& player, UnicornTypes kind);
+
 /// A described field, as text; enumerations are their names.
 std::string FieldOf(const Spot& spot, std::string_view field);
 void UntilField(Player& player, const Spot& spot, std::string_view field, std::string_view value,

@@ -11,6 +11,8 @@
 
 namespace {
 
+/// The head needs a moment to reach its place in the pod, from where the hat sets off.
+constexpr float SETTLE_SECONDS = 0.2f;
 constexpr float CHEER_SECONDS = 2;
 
 }  // namespace
@@ -47,7 +49,6 @@ void DemaskingMachine::PutAnimalInPod(BaseAnimalBehaviour& visitor) {
     animal = visitor;
     machine_pod::TakeIn(*podSnap, visitor);
     visitor.PlayAnimation(Animations::EyesClose, true);
-    TakeOverHat();
     BeginMatching();
 }
 
@@ -73,6 +74,8 @@ void DemaskingMachine::BeginMatching() {
 Routine DemaskingMachine::HatRemovalRoutine() {
     working = true;
     smoke->Play();
+    co_await Seconds(SETTLE_SECONDS);
+    if (animal) TakeOverHat();
     const Vec3 initialMaskPosition = hat->Owner().LocalPosition();
     const Vec3 initialMaskScale = hat->Owner().LocalScale();
     for (float elapsed = 0; elapsed < workingTime;) {

@@ -54,6 +54,7 @@ void Machine::Describe(Type<Machine>& type) {
         .Watch("animal2", &Machine::animal2)
         .Watch("result", &Machine::result)
         .Watch("matchingResult", &Machine::matchingResult)
+        .Watch("shownEgg", [](const Machine& machine) { return machine.egg->sprite; })
         .Watch("working", &Machine::working);
 }
 

@@ -62,7 +62,7 @@ Routine JumpOut(Ref<BaseAnimalBehaviour> animal, float flightSeconds) {
     if (!animal) co_return;
     const Vec3 start = animal->Owner().Position();
     const Vec3 end = LandingPlace(start);
-    animal->PlayAnimation(Animations::InTheAir, true);
+    animal->PlayAnimation(Animations::InTheAir, true, end.x > start.x ? Direction::Right : Direction::Left);
     for (float progress = 0; progress < 1;) {
         progress = std::min(progress + frame::Delta() / flightSeconds, 1.0f);
         animal->Owner().SetPosition(World::Parabola(start, end, JUMP_HEIGHT, progress));
