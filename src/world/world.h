@@ -204,9 +204,10 @@ public:
 
     /// By its x alone.
     static bool ObjectIsInCameraView(const Node& object);
-    /// The node of the nearest 2D collider at that point, or null.
+    /// The node of the nearest 2D collider at that point, or null. It looks past adults, so that one who is passing
+    /// by does not spoil a drop.
     static Node* GetCollisionObject(Vec3 pos);
-    /// The same for a box the size of an interface node's scale, where that node is on the screen.
+    /// The nearest of any kind in a box the size of an interface node's scale, where that node is on the screen.
     static Node* GetOverlapBoxObj(const Node& object);
 
     /// Distances from x 0.

@@ -122,9 +122,7 @@ void World::AddNewAnimal(BaseAnimalBehaviour& animal) {
 
 void World::OnAnimalRelease(BaseAnimalBehaviour& animal, const QuovTouch& touch) {
     if (!animal.CanInteract()) return;
-    animal.touchableCollider->SetEnabled(false);
     const Node* hit = GetCollisionObject(touch.pos);
-    animal.touchableCollider->SetEnabled(true);
     if (!hit || instance->OfferToMachines(animal, *hit)) return;
 
     const auto* dropArea = hit->Get<Collideable>();

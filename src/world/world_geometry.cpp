@@ -84,8 +84,10 @@ bool World::ObjectIsInCameraView(const Node& object) {
 }
 
 Node* World::GetCollisionObject(Vec3 pos) {
-    const Collider2D* collider = physics2d::At(Vec2(pos));
-    return collider ? &collider->Owner() : nullptr;
+    for (const Collider2D* collider : physics2d::AllAt(Vec2(pos))) {
+        if (!collider->Owner().GetInParents<BaseAnimalBehaviour>()) return &collider->Owner();
+    }
+    return nullptr;
 }
 
 Node* World::GetOverlapBoxObj(const Node& object) {

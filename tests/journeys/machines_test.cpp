@@ -1,3 +1,5 @@
+#include "engine/physics/2d/circle_collider_2d.h"
+#include "engine/physics/2d/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/rig_graphic.h"
 #include "journeys/journey.h"
@@ -31,9 +33,18 @@ protected:
         ScrollTo(player, x);
     }
 
+    /// First waits until nobody stands in front of it.
+    void Bring(UnicornTypes kind, const Target& place) {
+        const Spot adult = AdultOf(player, kind);
+        const Collider2D& body = adult.node->Require<CircleCollider2D>();
+        player.Until("a clear grip",
+                     [&] { return physics2d::At(Vec2(adult.node->ToWorld(Vec3(body.center, 0)))) == &body; });
+        Carry(player, adult, place);
+    }
+
     void FillPods(UnicornTypes left, UnicornTypes right) {
-        Carry(player, AdultOf(player, left), "pod1_snap");
-        Carry(player, AdultOf(player, right), "pod2_snap");
+        Bring(left, "pod1_snap");
+        Bring(right, "pod2_snap");
         player.RunFrames(2);
     }
 
@@ -84,9 +95,9 @@ TEST_F(Machines, APairWithoutARecipeIsRefusedAndCanBeTakenOut) {
     player.Wait(4);
     EXPECT_EQ(player.Count("@BaseBabyBehaviour"), 0);
 
-    Carry(player, AdultOf(player, TallWavy), "640,200");
+    Bring(TallWavy, "640,200");
     EXPECT_TRUE(player.Field("@Machine", "animal2").IsNull());
-    Carry(player, AdultOf(player, SmallBlue), "pod2_snap");
+    Bring(SmallBlue, "pod2_snap");
     EXPECT_EQ(StateOf(SmallBlue), "InPod");
     EXPECT_TRUE(player.Field("@Machine", "animal1").IsNull());
 }
@@ -167,13 +178,13 @@ TEST_F(Machines, TheElephantTakesAHatOffForACoinAndLeavesTheHatlessAlone) {
     files::Write(hat, Image(64, 64, {140, 120, 240, 255}).EncodePng());
     GoTo(DEMASKING_MACHINE_X);
 
-    Carry(player, AdultOf(player, SmallBlue), "pod_snap");
+    Bring(SmallBlue, "pod_snap");
     EXPECT_NE(StateOf(SmallBlue), "InPod");
     player.Wait(1);
-    Carry(player, AdultOf(player, SmallBlue), "900,200");
+    Bring(SmallBlue, "900,200");
 
     const Spot wearer = AdultOf(player, SmallChonky);
-    Carry(player, wearer, "pod_snap");
+    Bring(SmallChonky, "pod_snap");
     EXPECT_EQ(FieldOf(wearer, "state"), "InPod");
     EXPECT_TRUE(files::Exists(hat));
     UntilField(player, wearer, "state", "Walking", 8);
@@ -181,7 +192,7 @@ TEST_F(Machines, TheElephantTakesAHatOffForACoinAndLeavesTheHatlessAlone) {
     EXPECT_FALSE(files::Exists(hat));
     EXPECT_TRUE(player.Field("@DemaskingMachine", "animal").IsNull());
 
-    Carry(player, wearer, "900,200");
+    Bring(SmallChonky, "900,200");
     player.Tap("@TrashBehaviour");
     player.Wait(1);
     EXPECT_EQ(player.Saved("Coins"), "1");

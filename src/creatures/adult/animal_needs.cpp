@@ -100,7 +100,8 @@ void BaseAnimalBehaviour::CreateTrash(bool forcePoop) {
         After(TRASH_DELAY, [this] { PlaySoundHere(Sounds::AnimalPoop); });
     }
     const Vec2 here = FloorPosition();
-    const float z = here.y + (isPoop ? POOP_DEPTH : LITTER_DEPTH);
+    // Behind a toy it could be neither seen nor collected.
+    const float z = world.ApplyPosRestrictions({here.x, 0, here.y + (isPoop ? POOP_DEPTH : LITTER_DEPTH)}).z;
     const float y = World::GetYFromZ(isPoop ? z : std::min(z, HIGHEST_LITTER_Z));
     world.CreateTrash(type, {here.x, y, z}, TRASH_DELAY);
 }
