@@ -102,6 +102,21 @@ TEST_F(Machines, APairWithoutARecipeIsRefusedAndCanBeTakenOut) {
     EXPECT_TRUE(player.Field("@Machine", "animal1").IsNull());
 }
 
+TEST_F(Machines, ACreatureInFrontOfAPodDoesNotSpoilTheDrop) {
+    RoomWith(SmallBlue, TallWavy).WriteFor(player);
+    GoTo(MATCHING_MACHINE_X);
+    // One that is let go above the pod falls past it, while the other is fetched.
+    const Spot passer = AdultOf(player, TallWavy);
+    const Spot pod = player.Until("pod1_snap");
+    Bring(TallWavy, pod.Screen() + Vec2(0, 200));
+    player.Press(AdultOf(player, SmallBlue));
+    player.Until(
+        "it to pass", [&] { return passer.Screen().y < pod.Screen().y; }, 2);
+    player.Move(passer, Player::FRAME);
+    player.Release();
+    EXPECT_EQ(StateOf(SmallBlue), "InPod");
+}
+
 TEST_F(Machines, AHintWithAMissingParentGoesAndComesBackAtAPress) {
     RoomWith(SmallBlue, TallWavy).WriteFor(player);
     GoTo(MATCHING_MACHINE_X);
