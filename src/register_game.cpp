@@ -4,6 +4,7 @@
 #include "engine/register.h"
 #include "foundation/register.h"
 #include "host/register.h"
+#include "minigames/register.h"
 #include "resources/register.h"
 #include "shell/register.h"
 #include "world/register.h"
@@ -16,4 +17,5 @@ void RegisterGame() {
     RegisterShell();
     RegisterWorld();
     RegisterCreatures();
+    RegisterMinigames();
 }

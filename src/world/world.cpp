@@ -3,14 +3,13 @@
 #include "creatures/care/item_milk_bottle.h"
 #include "engine/core/frame.h"
 #include "engine/core/wallclock.h"
-#include "engine/platform/input.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/ui_image.h"
 #include "shell/native/qv_utils.h"
 #include "world/coins/coins_bar.h"
 #include "world/economy/shop_controller.h"
 #include "world/motion/scale_by_z.h"
-#include "world/popups/global_message.h"
+#include "world/touch/back_key.h"
+#include "world/widgets/curtain.h"
 
 namespace {
 
@@ -31,7 +30,6 @@ void World::OnCreate() {
         CheckForItemsToBuy();
         shopController->RefreshShop();
     });
-    ShowFade();
 }
 
 void World::OnStart() {
@@ -57,9 +55,7 @@ void World::ApplyChannelLook() {
 }
 
 void World::OnFrame() {
-    if (input::KeyPressed(Key::Escape) || input::KeyReleased(Key::Menu)) {
-        QVUtils::CallAction_Void(QVUtils::ACTION_VOID_CONFIRM_QUIT);
-    }
+    AnswerBackKey();
     if (inGame) {
         StampTime();
     } else {
@@ -97,8 +93,8 @@ void World::TryUnlockMatchingMachine() {
 
 void World::StepState() {
     const bool entering = gameStarted && !inGame;
-    if (!goBack && !playScene && !entering) return FadeIn();
-    if (!FadeOut()) return;
+    if (!goBack && !playScene && !entering) return imgFade->FadeIn(FADE_SPEED);
+    if (!imgFade->FadeOut(FADE_SPEED)) return;
 
     if (goBack) {
         inGame = goBack = gameStarted = false;
@@ -112,24 +108,6 @@ void World::StepState() {
         gameStarted = false;
         GameStarted();
     }
-}
-
-void World::FadeIn() {
-    if (fade <= 0) return;
-    fade -= FADE_SPEED * frame::Delta();
-    ShowFade();
-}
-
-bool World::FadeOut() {
-    if (GlobalMessage::IsActive()) GlobalMessage::Hide();
-    fade += FADE_SPEED * frame::Delta();
-    ShowFade();
-    return fade >= 1;
-}
-
-void World::ShowFade() {
-    imgFade->color = {0, 0, 0, Clamp01(fade)};
-    imgFade->SetEnabled(fade > 0);
 }
 
 // Loading the scene afresh clears the room and brings back the title menu.

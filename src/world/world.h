@@ -13,6 +13,7 @@ class BaseBabyBehaviour;
 class Camera;
 class CameraMovement;
 class CoinsBar;
+class Curtain;
 class DemaskingMachine;
 class GamesManager;
 class InputField;
@@ -27,7 +28,6 @@ class ShopController;
 class Toggle;
 class ToyBall;
 class Trophies;
-class UiImage;
 enum class GamesList;
 
 /// An egg to be laid.
@@ -265,10 +265,6 @@ private:
     void PulsePlayButton();
     void TryUnlockMatchingMachine();
     void StepState();
-    void FadeIn();
-    /// One frame of it; true once the screen is dark.
-    bool FadeOut();
-    void ShowFade();
     void GameStopped();
 
     Ref<Node> _uiContainer;
@@ -279,8 +275,7 @@ private:
     Ref<Node> logo;
     Ref<Node> LogoHUAWEI;
     Ref<Node> HealthNotice;
-    Ref<UiImage> imgFade;
-    float fade = 1;
+    Ref<Curtain> imgFade;
     bool goBack = false;
     std::optional<Scenes> playScene;
     float saveTimeTimer = 1;

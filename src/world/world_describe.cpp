@@ -2,7 +2,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
-#include "engine/ui/ui_image.h"
 #include "world/camera/camera_movement.h"
 #include "world/coins/coins_bar.h"
 #include "world/decor/painting.h"
@@ -12,6 +11,7 @@
 #include "world/machines/demasking_machine.h"
 #include "world/machines/popup_matching_scheme.h"
 #include "world/popups/popup_controller.h"
+#include "world/widgets/curtain.h"
 #include "world/world.h"
 
 void SpawnClampPositionZ::Describe(Type<SpawnClampPositionZ>& type) {
@@ -36,8 +36,7 @@ void World::Describe(Type<World>& type) {
         .Field("demaskingMachine", &World::demaskingMachine)
         .Watch("roomWidthLeft", &World::roomWidthLeft)
         .Watch("roomWidthRight", &World::roomWidthRight)
-        .Watch("inGame", [](const World&) { return inGame; })
-        .Watch("fade", &World::fade);
+        .Watch("inGame", [](const World&) { return inGame; });
 
     type.Field("animationCurves", &World::animationCurves)
         .Field("prefabStarExplode", &World::prefabStarExplode)

@@ -139,6 +139,9 @@ inline constexpr const char* MATCHING_COUNT = "MatchingCount";
 // Mini-games
 inline constexpr const char* GAMES_UNLOCKED = "GamesUnlocked";
 inline constexpr const char* MINIGAME_LEVEL = "MinigameLevel";
+inline constexpr const char* JUMPER_HIGHSCORE = "JumperHighscoreV2";
+inline constexpr const char* JUMPER_PLATFORMS = "JumperPlatforms";
+inline constexpr const char* BASKETBALL_HIGHSCORE = "BasketballHighscore";
 
 inline std::string GamePlayed(std::string_view game) {
     return std::string(game) + "_isPlayed";

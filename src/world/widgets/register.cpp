@@ -3,6 +3,7 @@
 #include "world/widgets/animated_image.h"
 #include "world/widgets/arrow_scroll.h"
 #include "world/widgets/banner_logic.h"
+#include "world/widgets/curtain.h"
 #include "world/widgets/custom_mesh_filter.h"
 #include "world/widgets/mesh_rendered_layer.h"
 #include "world/widgets/nav_btn.h"
@@ -17,7 +18,7 @@
 #include "world/widgets/ui_scrollbar_fix.h"
 
 void RegisterWorldWidgets() {
-    RegisterComponents<AnimatedImage, ArrowScroll, BannerLogic, CustomMeshFilter, MeshRenderedLayer, NavBtn,
+    RegisterComponents<AnimatedImage, ArrowScroll, BannerLogic, Curtain, CustomMeshFilter, MeshRenderedLayer, NavBtn,
                        PanelSelector, ScalerUI, UIAnimatedButton, UIAnimatedButtonEventTrigger,
                        UIButtonClosePopupOnClick, UIClickDisabled, UIClickSound, UIPulsate, UIScrollbarFix>();
 }

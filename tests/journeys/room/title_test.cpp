@@ -8,14 +8,14 @@ using testing::Contains;
 TEST_F(RoomJourney, PlayFadesThroughBlackToAFirstEggAndTheHomesMusic) {
     player.Until("!World.StartGame");
     player.Wait(1);
-    EXPECT_LE(player.Field("@World", "fade").AsFloat(), 0);
+    EXPECT_LE(player.Field("@Curtain", "fade").AsFloat(), 0);
     EXPECT_EQ(player.Count("@BaseBabyBehaviour"), 0);
 
     player.Tap("!World.StartGame");
     player.Until("!World.Back", 0.6);
-    EXPECT_GT(player.Field("@World", "fade").AsFloat(), 0.9f);
+    EXPECT_GT(player.Field("@Curtain", "fade").AsFloat(), 0.9f);
     player.Wait(3);
-    EXPECT_LE(player.Field("@World", "fade").AsFloat(), 0);
+    EXPECT_LE(player.Field("@Curtain", "fade").AsFloat(), 0);
     EXPECT_EQ(player.Count("!World.StartGame"), 0);
     ASSERT_EQ(player.Count("@BaseBabyBehaviour"), 1);
     EXPECT_TRUE(player.Until("@BaseBabyBehaviour").IsOnScreen());

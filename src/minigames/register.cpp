@@ -1,0 +1,7 @@
+#include "minigames/register.h"
+
+#include "minigames/frame/register.h"
+
+void RegisterMinigames() {
+    RegisterMinigameFrame();
+}
