@@ -8,6 +8,7 @@
 // Each benchmark has a file of its own and a line in main.cpp, and answers its figures as a map.
 Value BenchSprites();
 Value BenchStartUp();
+Value BenchDownload();
 
 /// Wall-clock timings of one piece of work.
 class Timings {

@@ -16,6 +16,7 @@ struct Benchmark {
 constexpr Benchmark BENCHMARKS[] = {
     {"sprites", "a frame of 2,000 moving sprites, against one raw GL call for the same quads", BenchSprites},
     {"startup", "from the start of a process to its first picture of the launch screen", BenchStartUp},
+    {"download", "64 MiB from a loopback server: memory, and time against curl", BenchDownload},
 };
 
 int Run(const Benchmark& benchmark) {

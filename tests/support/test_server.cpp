@@ -20,6 +20,26 @@ struct TestServer::State {
         lock.unlock();
         return answer ? answer(request) : Reply{404};
     }
+
+    void SendBody(const Reply& reply, httplib::Response& out) {
+        const auto send = [this, reply](size_t offset, httplib::DataSink& sink) {
+            const std::string_view rest = std::string_view(reply.body).substr(offset, reply.cutAfter);
+            sink.write(rest.data(), rest.size());
+            if (reply.stalls) closing.wait(false);
+            if (reply.cutAfter != std::string::npos) return false;
+            if (!reply.tellsLength) sink.done();
+            return true;
+        };
+        const std::string type = "application/octet-stream";
+        if (!reply.tellsLength) {
+            out.set_chunked_content_provider(type, send);
+        } else if (reply.cutAfter != std::string::npos) {
+            const auto sendSpan = [send](size_t offset, size_t, httplib::DataSink& sink) { return send(offset, sink); };
+            out.set_content_provider(reply.body.size(), type, sendSpan);
+        } else {
+            out.body = reply.body;
+        }
+    }
 };
 
 TestServer::TestServer() : state(std::make_unique<State>()) {
@@ -28,7 +48,7 @@ TestServer::TestServer() : state(std::make_unique<State>()) {
         for (const auto& [name, value] : in.headers) request.headers[text::Lower(name)] = value;
         const Reply reply = state->Answer(request);
         out.status = reply.status;
-        out.body = reply.body;
+        state->SendBody(reply, out);
         for (const auto& [name, value] : reply.headers) out.set_header(name, value);
     };
     state->server.Get(".*", handle).Post(".*", handle);
@@ -50,6 +70,17 @@ void TestServer::Route(const std::string& path, std::function<Reply(const Reques
 
 void TestServer::Route(const std::string& path, const Reply& reply) {
     Route(path, [reply](const Request&) { return reply; });
+}
+
+void TestServer::Serve(const std::string& path, Reply file, const std::string& modified) {
+    file.headers["Last-Modified"] = modified;
+    Route(path, [=](Request request) {
+        if (request.headers["if-modified-since"] == modified) return Reply{304};
+        // The library cuts the range out of the body.
+        Reply reply = file;
+        if (request.headers.contains("range")) reply.status = 206;
+        return reply;
+    });
 }
 
 void TestServer::Stall(const std::string& path) {

@@ -21,6 +21,11 @@ public:
         int status = 200;
         std::string body;
         std::map<std::string, std::string> headers;
+        /// Sends only this much of the body, and then closes the connection or, with `stalls`, falls silent.
+        size_t cutAfter = std::string::npos;
+        bool stalls = false;
+        /// Without it the body goes in chunks.
+        bool tellsLength = true;
     };
 
     TestServer();
@@ -29,6 +34,8 @@ public:
     /// Answers GET and POST for a path, on the server's threads. Other paths get 404.
     void Route(const std::string& path, std::function<Reply(const Request&)> answer);
     void Route(const std::string& path, const Reply& reply);
+    /// Serves a file as a web server does: with `modified` as its date, 304 for that date, and ranges.
+    void Serve(const std::string& path, Reply file, const std::string& modified = "Tue, 05 Jan 2027 09:00:00 GMT");
     /// Takes requests for a path and never answers them.
     void Stall(const std::string& path);
 

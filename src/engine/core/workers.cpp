@@ -3,6 +3,7 @@
 #include <future>
 #include <mutex>
 
+#include "engine/core/background_work.h"
 #include "engine/core/guard.h"
 
 namespace workers {
@@ -32,8 +33,10 @@ void Launch(std::function<void(std::stop_token)> task) {
     const std::lock_guard lock(state.mutex);
     std::erase_if(state.tasks, HasEnded);
     // The task's captures go when it ends, and not later under the lock.
-    auto run = [task = std::move(task), stop = state.stop.get_token()]() mutable {
+    auto run = [task = std::move(task), stop = state.stop.get_token(),
+                waitedFor = std::make_unique<BackgroundWork>()]() mutable {
         Guarded([&] { std::exchange(task, nullptr)(stop); });
+        waitedFor.reset();
     };
     state.tasks.push_back(std::async(std::launch::async, std::move(run)));
 }

@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "engine/core/background_work.h"
 #include "engine/scene/component.h"
 
 /// Does one piece of work on a thread of its own, tells the main thread, and goes. If its scene goes first, that waits
@@ -15,6 +16,7 @@ public:
 private:
     void OnFrame() override;
 
+    BackgroundWork waitedFor;
     std::future<std::string> result;
     std::function<void(std::future<std::string>&)> onFinished;
 };
