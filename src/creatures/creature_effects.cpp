@@ -1,6 +1,5 @@
 #include "creatures/creature_effects.h"
 
-#include "engine/rig/rig.h"
 #include "engine/tween/tween.h"
 #include "world/audio/sound_controller.h"
 #include "world/save/keys.h"
@@ -13,7 +12,7 @@ void CelebrateGrowingUp(Vec3 position) {
     Instantiate(World::instance->prefabStarExplode, position);
 }
 
-void AnswerTouch(Rig& figure, Sounds sound) {
-    tween::PunchScale(figure.Owner(), 0.12f, 0.4f);
+void AnswerTouch(Node& figure, Sounds sound) {
+    tween::PunchScale(figure, 0.12f, 0.4f);
     SoundController::instance->PlaySound(sound);
 }

@@ -33,6 +33,12 @@ const Ride RIDES[] = {
     {"Skate", -39.6f, 1, "toys/skateboard"},
     {"BubbleMachine", 38.8f, 1, "bubbles/pop"},
     {"Treadmill", -45.6f, 1, "treadmill/run"},
+    {"Seesaw", -33.3f, 2, "toys/seesaw", [](Player& player) { player.Tap("Sunflower"); }},
+    {"VolleyBall", 33.3f, 2, "toys/ball"},
+    {"FerrisWheel", 52, 2, "toys/carousel"},
+    {"BallPit", 20.8f, 1, "ball_pit/wade"},
+    {"BallPitSlide", 45, 1, "ball_pit/dive"},
+    {"Slingshot", -51, 1, "slingshot/shoot", [](Player& player) { player.Drag("Grip", Vec2(300, 250)); }},
 };
 
 class EveryToy : public ToyJourney, public testing::WithParamInterface<std::tuple<Ride, UnicornTypes>> {

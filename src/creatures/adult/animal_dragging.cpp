@@ -27,7 +27,8 @@ void BaseAnimalBehaviour::OnTouch(std::shared_ptr<QuovTouch> newTouch) {
         touch = newTouch;
         if (toy) toy->OnTouch(newTouch);
     } else if (!CanBePickedUp()) {
-        AnswerTouch(*skeletonAnimation, state == AnimalState::InBed ? Sounds::AnimalDropOnBed : Sounds::AnimalHappy);
+        AnswerTouch(skeletonAnimation->Owner(),
+                    state == AnimalState::InBed ? Sounds::AnimalDropOnBed : Sounds::AnimalHappy);
     }
     // The toy may just have let it go.
     if (!CanBePickedUp()) return;

@@ -70,7 +70,7 @@ void BaseBabyBehaviour::UpdateEgg() {
 
 void BaseBabyBehaviour::TapEgg() {
     if (state != AnimalBabyState::CanGrow) {
-        AnswerTouch(*rig, Sounds::AnimalEggJump);
+        AnswerTouch(rig->Owner(), Sounds::AnimalEggJump);
         if (timer->SecondsLeft() > 0) World::instance->OpenWatchAdToSpeedUpPopUp(*this);
         return;
     }

@@ -115,7 +115,7 @@ void BaseBabyBehaviour::OnTouch(std::shared_ptr<QuovTouch>) {
         TapEgg();
     } else if (animalData.lifeType == AnimalLifeTypes::Newborn) {
         if (state == AnimalBabyState::CanGrow) return GrowUp();
-        AnswerTouch(*rig, Sounds::AnimalHappy);
+        AnswerTouch(rig->Owner(), Sounds::AnimalHappy);
     }
 }
 

@@ -14,7 +14,7 @@ constexpr float EDGE_SPEED = 16;
 }  // namespace
 
 void CameraMovement::Describe(Type<CameraMovement>& type) {
-    type.Watch("dragging", [](const CameraMovement& self) { return self.touch != nullptr; });
+    type.Watch("dragging", [](const CameraMovement& self) { return self.IsDragging(); });
 }
 
 void CameraMovement::OnCreate() {

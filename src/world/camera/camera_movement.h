@@ -10,6 +10,7 @@ public:
 
     /// The room follows that finger until it is lifted.
     void BeginDragging(std::shared_ptr<QuovTouch> newTouch);
+    bool IsDragging() const { return touch != nullptr; }
     /// Moves by `x` or as far as the room allows, and answers `x` either way.
     float MovePosition(float x);
     /// Looks at that x, or as near to it as the room allows.
