@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr int SOLVER_ITERATIONS = 8;
+/// With fewer, a heap of balls keeps trembling and never falls asleep.
+constexpr int SOLVER_ITERATIONS = 24;
 /// The share of an overlap that one step undoes.
 constexpr float OVERLAP_RECOVERY = 0.5f;
 /// Resting bodies sink in this far, which keeps their contact from flickering.
