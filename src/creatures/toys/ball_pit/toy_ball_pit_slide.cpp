@@ -25,13 +25,11 @@ void ToyBallPitSlide::Describe(Type<ToyBallPitSlide>& type) {
 void ToyBallPitSlide::OnStart() {
     CreateBalls(poolSnapPos->Position(), *poolSnapPos);
     for (const auto& ball : balls) ball->returnAutomatically = true;
-    toySnapInitialLocalPosition = toySnapPivot->LocalPosition();
-    toySnapInitialLocalAngle = toySnapPivot->LocalAngle();
+    topOfSlide = RestingPose(*toySnapPivot);
 }
 
 void ToyBallPitSlide::BeginEquip() {
-    toySnapPivot->SetLocalPosition(toySnapInitialLocalPosition);
-    toySnapPivot->SetLocalAngle(toySnapInitialLocalAngle);
+    topOfSlide.Restore();
     ToyBase::BeginEquip();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "creatures/toys/ball_pit/wading_toy.h"
+#include "creatures/toys/resting_pose.h"
 
 /// A slide that ends in a small pool of balls. The toy's own position is the middle of the pool.
 class ToyBallPitSlide : public WadingToy {
@@ -24,8 +25,7 @@ private:
     Ref<Node> plough;
     float slideFor = 1;
 
-    Vec3 toySnapInitialLocalPosition{0};
-    float toySnapInitialLocalAngle = 0;
+    RestingPose topOfSlide;
     float slideTimer = 0;
     bool inBallPit = false;
 };
