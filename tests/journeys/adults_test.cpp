@@ -39,11 +39,14 @@ protected:
     }
 
     void Feed(BaseAnimalBehaviour& animal) {
-        player.Until("a free moment", [&] { return animal.CanEat(); });
-        ScrollTo(player, PlaceOf(animal).x);
-        player.Wait(0.2);
-        player.Drag("@ItemFoodBox", animal.Owner(), 0.3);
-        UntilState(animal, Eating, 0.1);
+        // It may begin something else while the box is on its way.
+        for (int attempt = 0; attempt < 3 && animal.State() != Eating; ++attempt) {
+            player.Until("a free moment", [&] { return animal.CanEat(); });
+            ScrollTo(player, PlaceOf(animal).x);
+            player.Wait(0.2);
+            player.Drag("@ItemFoodBox", animal.Owner(), 0.3);
+        }
+        ASSERT_EQ(animal.State(), Eating);
     }
 };
 
@@ -182,7 +185,7 @@ TEST_F(Adults, FourThatComeTogetherDanceAtTheFrontAndHopBack) {
         EXPECT_NEAR(Altitude(*dancer), 0, 0.01);
     }
     player.Until(
-        "the hop back", [&] { return dancers[0].first->IsRoaming(); }, 9);
+        "the hop back", [&] { return dancers[0].first->CanInteract(); }, 9);
     for (const auto& [dancer, home] : dancers) {
         EXPECT_LT(glm::distance(PlaceOf(*dancer), home), 0.2);
         EXPECT_EQ(FieldOf(Spot(dancer->Owner(), dancer), "canDance"), "false");
