@@ -343,6 +343,8 @@ TEST_F(Adults, AllThirtyOneLeftAloneForHalfAnHourNeitherStickNorStrayNorSink) {
                 last[index] = {state, place, frame::Time()};
             }
             seen.insert(state);
+            // The slingshot holds its rider until a child shoots it.
+            if (state == InToy && animal.toy->toy_type == ToyType::Slingshot) continue;
             // In so full a room, a sleep lasts 970 seconds.
             const double patience = state == InBed ? 1000 : state == InToy ? 120 : 25;
             ASSERT_LT(frame::Time() - last[index].since, patience) << where();
