@@ -1,6 +1,7 @@
 #include "creatures/adult/hat_file.h"
 #include "creatures/adult/kinds/unicorn_behaviour.h"
 #include "creatures/toys/loose/toy_ball.h"
+#include "creatures/toys/pairs/toy_seesaw_base.h"
 #include "creatures/toys/toy_base.h"
 #include "engine/core/frame.h"
 #include "engine/scene/game_loop.h"
@@ -23,6 +24,9 @@ protected:
         return dynamic_cast<UnicornBehaviour&>(*World::instance->animals.at(index));
     }
     static Vec3 PlaceOf(const BaseAnimalBehaviour& animal) { return animal.Owner().Position(); }
+    static bool IsOnSeesaw(const BaseAnimalBehaviour& animal) {
+        return dynamic_cast<const ToySeesawBase*>(&*animal.toy) != nullptr;
+    }
     static float Altitude(const BaseAnimalBehaviour& animal) {
         return PlaceOf(animal).y - World::GetYFromZ(PlaceOf(animal).z);
     }
@@ -343,8 +347,8 @@ TEST_F(Adults, AllThirtyOneLeftAloneForHalfAnHourNeitherStickNorStrayNorSink) {
                 last[index] = {state, place, frame::Time()};
             }
             seen.insert(state);
-            // The slingshot holds its rider until a child shoots it.
-            if (state == InToy && animal.toy->toy_type == ToyType::Slingshot) continue;
+            // The slingshot holds its rider until a child shoots it, and the seesaw's low end waits for a partner.
+            if (state == InToy && (animal.toy->toy_type == ToyType::Slingshot || IsOnSeesaw(animal))) continue;
             // In so full a room, a sleep lasts 970 seconds.
             const double patience = state == InBed ? 1000 : state == InToy ? 120 : 25;
             ASSERT_LT(frame::Time() - last[index].since, patience) << where();
