@@ -1,5 +1,6 @@
 #include "creatures/animal_data.h"
 
+#include "creatures/baby/unicorn_baby_behaviour.h"
 #include "engine/rig/rig_data.h"
 #include "support/engine_test.h"
 
@@ -45,4 +46,15 @@ TEST_F(KindsInThePackage, EachHasAnEggAnAdultAndAHead) {
         EXPECT_TRUE(hasSkin("creatures/baby", AnimalData::GetUnicornTypesToString(kind, false)));
         EXPECT_TRUE(hasSkin("creatures/head", NameOf(kind)));
     }
+}
+
+TEST_F(KindsInThePackage, AnEggWithoutItsOwnSkinBorrowsOneOfItsCategory) {
+    UsePackage("package");
+    const RigData& baby = *assets::Load<RigData>("creatures/baby");
+    for (const auto category : {UnicornCategory::Small, UnicornCategory::Tall, UnicornCategory::Flying}) {
+        const std::optional<std::string> standIn = UnicornBabyBehaviour::StandInSkin(category);
+        ASSERT_TRUE(standIn);
+        EXPECT_GE(baby.Model().FindSkin(*standIn), 0) << *standIn;
+    }
+    EXPECT_FALSE(UnicornBabyBehaviour::StandInSkin(UnicornCategory::Null));
 }

@@ -2,15 +2,15 @@
 
 #include "engine/core/logs.h"
 
-namespace {
-
-/// Whose skin is worn by a kind that has none.
-UnicornTypes StandIn(UnicornCategory category) {
-    if (category == UnicornCategory::Flying) return UnicornTypes::PegasieAngel;
-    return category == UnicornCategory::Tall ? UnicornTypes::TallPinky : UnicornTypes::SmallBlue;
+std::optional<std::string> UnicornBabyBehaviour::StandInSkin(UnicornCategory category) {
+    switch (category) {
+        case UnicornCategory::Small: return AnimalData::GetUnicornTypesToString(UnicornTypes::SmallBlue, false);
+        case UnicornCategory::Tall: return AnimalData::GetUnicornTypesToString(UnicornTypes::TallPinky, false);
+        case UnicornCategory::Flying: return AnimalData::GetUnicornTypesToString(UnicornTypes::PegasieAngel, false);
+        case UnicornCategory::Null: return std::nullopt;
+    }
+    return std::nullopt;
 }
-
-}  // namespace
 
 void UnicornBabyBehaviour::InitAnimators() {
     derivedAnimList = animationList->Owner().Require<NewbornUnicornAnimList>();
@@ -42,6 +42,6 @@ void UnicornBabyBehaviour::SetSkin(bool second) {
     logs::Info("{}--------------------", skin);
     if (rig->HasSkin(skin)) return rig->SetSkin(skin);
     logs::Error("Skin not found: {}", skin);
-    const std::string fallback = AnimalData::GetUnicornTypesToString(StandIn(animalData.Category()), false);
-    if (animalData.Category() != UnicornCategory::Null && rig->HasSkin(fallback)) rig->SetSkin(fallback);
+    const std::optional<std::string> standIn = StandInSkin(animalData.Category());
+    if (standIn && rig->HasSkin(*standIn)) rig->SetSkin(*standIn);
 }
