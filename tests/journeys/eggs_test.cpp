@@ -115,6 +115,29 @@ TEST_F(Eggs, AnEggWhoseDateCannotBeReadIsReady) {
     EXPECT_EQ(FieldOf(Baby(), "state"), "CanGrow");
 }
 
+/// An identity and how long a new egg of it waits: half of the room's table, or nothing beyond the table.
+class NewEgg : public Eggs, public testing::WithParamInterface<std::pair<int, double>> {};
+
+TEST_P(NewEgg, WaitsHalfOfItsTableTime) {
+    const auto [id, seconds] = GetParam();
+    WithBaby(AnimalLifeTypes::Egg)
+        .Set(keys::AnimalId("TallPinky"), id)
+        .Set(keys::BabyType(id), "Egg")
+        .Set(keys::NEXT_ANIMAL_ID, id + 1)
+        .WriteFor(player);
+    EnterRoom(player);
+    if (seconds > 0) {
+        player.Skip((seconds - 2) / 60);
+        player.Wait(0.5);
+        EXPECT_EQ(FieldOf(Baby(), "state"), "CanInteract");
+        player.Skip(2.0 / 60);
+    }
+    UntilField(player, Baby(), "state", "CanGrow", 0.5);
+}
+
+// Entry 12 of the table is 150 s, and it has 31.
+INSTANTIATE_TEST_SUITE_P(Eggs, NewEgg, testing::Values(std::pair(12, 75.0), std::pair(99, 0.0)));
+
 TEST_F(Eggs, AfterTheFirstDayANewbornSleepsAfterEachOfTwoMeals) {
     WithBaby(AnimalLifeTypes::Newborn).Set(keys::BabyStatus(0), 2).WriteFor(player);
     EnterRoom(player);
