@@ -107,6 +107,23 @@ TEST_P(EveryToyLeftMidRide, IsEmptyAndSilentOnTheWayBack) {
 INSTANTIATE_TEST_SUITE_P(Toys, EveryToyLeftMidRide, Combine(ValuesIn(RIDES), Values(UnicornTypes::SmallBlue)),
                          RideName);
 
+using EveryToyHovered = EveryToy;
+
+TEST_P(EveryToyHovered, SwellsUnderACreatureUntilItIsTaken) {
+    Node& body = *seats[0].node->Find("Body");
+    const float restingSize = body.Scale().y;
+    player.Press(riders[0]);
+    player.Move(body, 0.4);
+    player.Wait(0.5);
+    EXPECT_GT(body.Scale().y / restingSize, 1.05);
+    player.Release();
+    UntilField(player, seats[0], "state", "Equipped");
+    player.Wait(0.2);
+    EXPECT_FLOAT_EQ(body.Scale().y, restingSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toys, EveryToyHovered, Combine(ValuesIn(RIDES), Values(UnicornTypes::SmallBlue)), RideName);
+
 TEST_F(ToyJourney, CreaturesLeftAloneWalkIntoToysAndOutAgain) {
     SavedGame saved;
     for (int kind = 0; kind < KIND_COUNT; kind += 2) saved.Adult(static_cast<UnicornTypes>(kind), 3 * kind - 45);
