@@ -242,6 +242,23 @@ TEST_F(ToyJourney, TheTreadmillFlingsItsRunnerAtTheSixthTapAndForgetsIt) {
     UntilField(player, riders[0], "state", "Walking", 6);
 }
 
+TEST_F(ToyJourney, ATreadmillRunnerGetsOffAtTheEndOfARoundOfTheBeltRideAfterRide) {
+    constexpr double ROUND_AT_SECOND_SPEED = 0.32;
+    GoTo("Treadmill", -45.6f);
+    for (int ride = 0; ride < 2; ++ride) {
+        SCOPED_TRACE(fmt::format("ride {}", ride));
+        FillSeats();
+        player.Tap(riders[0]);
+        EXPECT_EQ(FieldOf(seats[0], "clickCounter"), "2");
+        const double stay = SecondsUntil(seats[0], "Removing");
+        EXPECT_GE(stay, 5);
+        EXPECT_LE(stay, 5 + ROUND_AT_SECOND_SPEED + Player::FRAME);
+        UntilField(player, riders[0], "state", "Walking");
+        // Until it may use a treadmill again.
+        player.Wait(3);
+    }
+}
+
 TEST_F(ToyJourney, ThreeTapsBurstABubbleAndItsRiderFalls) {
     GoTo("BubbleMachine", 38.8f);
     FillSeats();
