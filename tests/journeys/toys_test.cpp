@@ -209,6 +209,25 @@ TEST_F(ToyJourney, TapsKeepACreatureSomersaultingAndItNeverLeavesOnItsHead) {
     EXPECT_NEAR(DeltaAngle(rider.Angle(), 0), 0, 1);
 }
 
+TEST_F(ToyJourney, TheSwingGoesRoundOnceOrTwiceCreakingAtTheBackAndLetsGoAtTheFront) {
+    GoTo("Swing", 14.6f);
+    const Node& pivot = *toyNode->Find("Body/Pivot");
+    for (int ride = 0; ride < 2; ++ride) {
+        SCOPED_TRACE(fmt::format("ride {}", ride));
+        FillSeats();
+        player.TakeSounds();
+        // A quarter out to the front, then whole swings.
+        const double stay = SecondsUntil(seats[0], "Removing");
+        const int swings = static_cast<int>(std::lround((stay - 1) / 4));
+        EXPECT_THAT(swings, testing::AnyOf(1, 2));
+        EXPECT_NEAR(stay, 1 + 4 * swings, 0.05);
+        EXPECT_EQ(CountSounds(player.TakeSounds(), "toys/creak"), swings);
+        EXPECT_GT(DeltaAngle(0, pivot.Angle()), 20);
+        UntilField(player, seats[0], "state", "Empty");
+        player.Wait(3);
+    }
+}
+
 TEST_F(ToyJourney, ThePianoPlaysTheTouchedKeysInTuneAndInOrderUpToItsLimit) {
     GoTo("Piano", 26.8f);
     FillSeats();
