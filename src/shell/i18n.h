@@ -18,7 +18,8 @@ class I18N {
 public:
     /// Logs an error and answers an empty text for an unknown key.
     static std::string Get(const std::string& key);
-    /// For a `Text`'s `style.font`. Either weight serves both languages.
+    /// For a `Text`'s `style.font`. The bold weight stands for the resource "Font/SourceHanSansSC-Bold" and the regular
+    /// one for "Font/simhei"; either serves both languages.
     static FontWeight Font(bool isBold);
     /// As of the last `Get` or `Font`.
     static bool isChinese();

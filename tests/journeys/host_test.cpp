@@ -156,3 +156,35 @@ TEST_F(Host, EveryPageIsThereInBothLanguages) {
     pages.erase("");
     EXPECT_EQ(pages.size(), 8u);
 }
+
+namespace {
+
+/// The title's button for parents, on a channel that the game knows and on one that it does not.
+class ParentsButton : public Journey {
+protected:
+    void TapIt(const char* channel) {
+        player.HostAnswer(126, channel);
+        player.UntilScene("Game");
+        player.Wait(2);
+        player.Tap("!ForParents.OnClick");
+        player.Wait(0.5);
+    }
+
+    bool WasAskedForThePage() {
+        return std::ranges::any_of(player.TakeHostCalls(), [](const HostCall& call) { return call.action == 63; });
+    }
+};
+
+}  // namespace
+
+TEST_F(ParentsButton, OpensTheChannelsPage) {
+    TapIt("GOOGLE_PLAY");
+    EXPECT_TRUE(WasAskedForThePage());
+    EXPECT_THAT(player.Until("@HostScreen").node->Find("~Words")->Require<Text>().text, HasSubstr("gentle game"));
+}
+
+TEST_F(ParentsButton, DoesNothingOnAChannelWithoutARecord) {
+    TapIt("NOWHERE");
+    EXPECT_FALSE(WasAskedForThePage());
+    EXPECT_EQ(player.Count("@HostScreen"), 0);
+}

@@ -114,6 +114,35 @@ TEST_F(Bridge, RequestsCarryTheirArgumentsAsTheHostExpects) {
                                          "139:1.00|||2.50|||3.00|||4.00", "2000:3"));
 }
 
+TEST_F(Bridge, TheDesktopAnswersAsAComputerWithoutAStore) {
+    const std::pair<int, std::optional<std::string>> cases[] = {{126, "GOOGLE_PLAY"},
+                                                                {136, "Y"},
+                                                                {64, "Y"},
+                                                                {18, std::string(app::Version())},
+                                                                {73, "app.glimmerhoof"},
+                                                                {52, "1"},
+                                                                {79, "0"},
+                                                                {148, ""},
+                                                                {36, "N"},
+                                                                {93, "0"},
+                                                                {1000, "N"},
+                                                                {1502, "0"},
+                                                                {4242, ""}};
+    for (const auto& [action, answer] : cases) EXPECT_EQ(QVUtils::CallAction_Retstr(action), answer) << action;
+    EXPECT_FALSE(QVUtils::IsMoreGameEnabled());
+    EXPECT_TRUE(QVUtils::IsNetworkAvailable());
+}
+
+TEST_F(Bridge, ThePackagesHostFileDecidesTheAnswers) {
+    files::Write(folder.path / "host.json", R"({"about": "x", "126": "OPPO", "64": null, "18": "9.9"})");
+    folders::SetPackage(folder.path);
+    EXPECT_EQ(QVUtils::GetChannelName(), "OPPO");
+    EXPECT_FALSE(QVUtils::IsNetworkAvailable());
+    EXPECT_EQ(QVUtils::GetThisAppVerName(), "9.9");
+    EXPECT_THAT(QVUtils::GetDeviceUID(), SizeIs(32));
+    EXPECT_EQ(QVUtils::CallAction_Retstr(136), "");
+}
+
 TEST_F(Bridge, ReadsTheBannersSize) {
     const std::pair<const char*, Vec2> cases[] = {
         {"(320.5,50)", {320.5f, 50}}, {"320,50", {20, 5}}, {"(320)", {0, 0}}, {",5)", {0, 0}}, {"(3,", {3, 0}}};
