@@ -143,6 +143,16 @@ TEST_F(Bridge, ThePackagesHostFileDecidesTheAnswers) {
     EXPECT_EQ(QVUtils::CallAction_Retstr(136), "");
 }
 
+TEST_F(Bridge, OnlyLiveListenersOfTheOfferWallCount) {
+    Node& listener = Node::Create("Listener");
+    QVUtils::OnOfferwallCallback.Add(listener, [](int) {});
+    QVUtils::OnOfferwallCallback.Add([](int) {});
+    EXPECT_EQ(QVUtils::GetOnOfferwallCallbackInvokeListCount(), 2u);
+    listener.Destroy();
+    RunFrames();
+    EXPECT_EQ(QVUtils::GetOnOfferwallCallbackInvokeListCount(), 1u);
+}
+
 TEST_F(Bridge, ReadsTheBannersSize) {
     const std::pair<const char*, Vec2> cases[] = {
         {"(320.5,50)", {320.5f, 50}}, {"320,50", {20, 5}}, {"(320)", {0, 0}}, {",5)", {0, 0}}, {"(3,", {3, 0}}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -33,12 +34,12 @@ public:
         entries.reset();
     }
 
-    bool IsEmpty() const {
-        if (!entries) return true;
-        for (const auto& entry : *entries) {
-            if (entry->IsLive()) return false;
-        }
-        return true;
+    bool IsEmpty() const { return Count() == 0; }
+
+    /// The handlers that the next firing would call.
+    size_t Count() const {
+        if (!entries) return 0;
+        return static_cast<size_t>(std::ranges::count_if(*entries, [](const auto& entry) { return entry->IsLive(); }));
     }
 
     void Fire(Args... args) const {

@@ -143,6 +143,7 @@ public:
     static void ShowOfferwall();
     static bool IsOfferwallReady();
     static void CheckOfferwallRewardOnStartup();
+    static size_t GetOnOfferwallCallbackInvokeListCount() { return OnOfferwallCallback.Count(); }
     static void ShowFeedList(float x, float y, float width, float height);
     static void HideFeedList();
     static void TryGetNativeAdInfo();
