@@ -24,6 +24,10 @@ std::string CACHE_PATH() {
     return PATH() + "/Cache";
 }
 
+std::string DOWNLOADCACHE_FILE_PATH() {
+    return CACHE_PATH() + "/" + DOWNLOAD_CACHE_FILE;
+}
+
 std::string CalcAssetBundleDownloadURL(std::string_view url) {
     return fmt::format("{}{}AssetBundle/", url, url.ends_with('/') ? "" : "/");
 }

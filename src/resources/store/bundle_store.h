@@ -19,6 +19,9 @@ inline constexpr std::array MAIN_CONFIG_NAME_ARRAY = {MAIN_MANIFEST_FILE, RESOUR
 std::string PATH();
 std::string INITIAL_PATH();
 std::string CACHE_PATH();
+/// A download record for the whole store. Nothing keeps one: the updater keeps a record per pack, in the pack's folder
+/// below `CACHE_PATH`.
+std::string DOWNLOADCACHE_FILE_PATH();
 
 /// Turns a server's address and a pack's name into the address of the pack's folder. Updates fail until it is set.
 inline std::function<std::string(const std::string& url, const std::string& pack)>
