@@ -13,6 +13,8 @@ constexpr float FARTHEST_OFFLINE_Z = -0.9f;
 /// The floor that the buttons cover in a bottom corner of the screen, where the camera can go no further.
 constexpr float BUTTONS_WIDTH = 4.5f;
 constexpr float BUTTONS_Z = -1;
+/// The right-hand buttons raise their badges higher than any floor, so trash there stays to their left.
+constexpr float BADGES_WIDTH = 5;
 
 int OfflineTrashCap(int adults) {
     if (adults >= 4) return adults + 8;
@@ -41,9 +43,12 @@ Node& World::CreateTrash(int type, Vec3 pos, float delay) {
 }
 
 Vec3 World::WithinReach(Vec3 pos) const {
-    float z = ApplyPosRestrictions(pos).z;
-    if (pos.x < BUTTONS_WIDTH - roomWidthLeft || pos.x > roomWidthRight - BUTTONS_WIDTH) z = std::max(z, BUTTONS_Z);
-    return z == pos.z ? pos : OnFloor(pos.x, z);
+    // Mirrored at the badges' edge rather than stopped there, so that the pieces do not pile up in one line.
+    const float badges = roomWidthRight - BADGES_WIDTH;
+    const float x = pos.x > badges ? std::max(2 * badges - pos.x, -roomWidthLeft) : pos.x;
+    float z = ApplyPosRestrictions({x, pos.y, pos.z}).z;
+    if (x < BUTTONS_WIDTH - roomWidthLeft) z = std::max(z, BUTTONS_Z);
+    return z == pos.z && x == pos.x ? pos : OnFloor(x, z);
 }
 
 Node& World::ShowTrash(TrashData& record, Vec3 pos) {

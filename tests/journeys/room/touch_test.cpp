@@ -79,8 +79,10 @@ TEST_F(RoomJourney, EachKindOfTrashPaysItsCoinsOnceAndLeavesTheSavedList) {
     EXPECT_EQ(CountSounds(sounds, "trash/wet"), 6);
 }
 
-TEST_F(RoomJourney, TrashNeverFallsUnderTheCornerButtonsOrBehindAToy) {
-    Enter(SavedGame().Adult(UnicornTypes::SmallBlue, 5).Decorations(1).Set(keys::GAMES_UNLOCKED, 1));
+TEST_F(RoomJourney, TrashNeverFallsUnderTheCornerButtonsTheirBadgesOrBehindAToy) {
+    Enter(SavedGame().Adult(UnicornTypes::SmallBlue, 5).Decorations(1).Set(keys::GAMES_UNLOCKED, 1).Set("Coins", 20));
+    // An egg that can be bought raises the shop's badge over the corner.
+    player.Until("/Canvas/RoomInterface/ShopButton/ShopBadge/Bubble", 65);
     for (const Vec3& place :
          {World::OnFloor(-1.5f, 2.8f), World::OnFloor(-17, -4), World::OnFloor(13, -4), World::OnFloor(11.7f, -4)}) {
         const Spot piece(World::instance->CreateTrash(TrashData::POOP, place));
