@@ -1,7 +1,9 @@
 #include "minigames/register.h"
 
+#include "minigames/basketball/register.h"
 #include "minigames/frame/register.h"
 
 void RegisterMinigames() {
     RegisterMinigameFrame();
+    RegisterBasketball();
 }

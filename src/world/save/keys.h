@@ -45,6 +45,11 @@ inline constexpr const char* TROPHY_LEVEL = "trophieLevel";
 inline constexpr const char* SCROLL_TO_TROPHY = "scrollToTrophy";
 inline constexpr const char* ALL_TROPHIES_COLLECTED = "AllTrophiesCollected";
 
+/// `number` is the trophy's number on the shelf.
+inline std::string TrophyOwned(int number) {
+    return "trophie" + std::to_string(number) + "owned";
+}
+
 inline std::string ItemUnlocked(int level) {
     return "SortedItemUnlocked" + std::to_string(level);
 }
