@@ -20,7 +20,8 @@ void BasketNetAnimControl::Direction(Vec2 push) {
 
 void BasketNetAnimControl::OnFrame() {
     const float now = DeltaAngle(0, Owner().LocalAngle());
-    Owner().SetLocalAngle(SmoothDamp(now, now + DeltaAngle(now, targetAngle), smoothAngleVelocity, smoothTime, frame::Delta()));
+    Owner().SetLocalAngle(
+        SmoothDamp(now, now + DeltaAngle(now, targetAngle), smoothAngleVelocity, smoothTime, frame::Delta()));
     timer += frame::Delta();
     if (timer < smoothTime) return;
     timer = 0;

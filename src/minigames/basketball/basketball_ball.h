@@ -9,7 +9,16 @@ class BasketballGameController;
 class RigidBody;
 struct Template;
 
-enum class BasketballAnimalState { Init, Ready, MoveToTarget, InAir, RemoveFromScreen, AddToRow, Removed, MoveOffScreen };
+enum class BasketballAnimalState {
+    Init,
+    Ready,
+    MoveToTarget,
+    InAir,
+    RemoveFromScreen,
+    AddToRow,
+    Removed,
+    MoveOffScreen
+};
 
 /// A creature curled up as a ball. It queues, rolls up to the cannon, flies, and either scores and queues again or
 /// rolls away off the screen, out of the game until every creature comes back.

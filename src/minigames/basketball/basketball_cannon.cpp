@@ -92,7 +92,8 @@ void BasketballCannon::OnTouch(std::shared_ptr<QuovTouch> newTouch) {
 // Loading
 
 void BasketballCannon::OnTriggerBegin(Collider& other) {
-    if (state != ToyState::Empty || BasketballGameController::instance->State() != BasketballGameState::Gameplay) return;
+    if (state != ToyState::Empty || BasketballGameController::instance->State() != BasketballGameState::Gameplay)
+        return;
     BasketballBall* newcomer = other.Owner().GetInParents<BasketballBall>();
     if (newcomer && newcomer->IsReady()) BeginEquip(*newcomer);
 }

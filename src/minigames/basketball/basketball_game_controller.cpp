@@ -5,8 +5,8 @@
 #include "engine/core/frame.h"
 #include "engine/core/rng.h"
 #include "engine/physics/3d/collider.h"
-#include "engine/scene/template.h"
 #include "engine/render/camera.h"
+#include "engine/scene/template.h"
 #include "minigames/basketball/basketball_ball.h"
 #include "minigames/basketball/basketball_cannon.h"
 #include "minigames/basketball/basketball_progress.h"
@@ -50,7 +50,8 @@ void BasketballGameController::Describe(Type<BasketballGameController>& type) {
         .Watch("currentLevel", &BasketballGameController::currentLevel)
         .Watch("endlessLevelCount", &BasketballGameController::endlessLevelCount)
         .Watch("endlessMode", &BasketballGameController::endlessMode)
-        .Watch("queued", [](const BasketballGameController& self) { return static_cast<int>(self.gameplayBalls.size()); })
+        .Watch("queued",
+               [](const BasketballGameController& self) { return static_cast<int>(self.gameplayBalls.size()); })
         .Action("ExitGame", &BasketballGameController::ExitGame)
         .Action("LoadHome", &BasketballGameController::Back)
         .Action("DebugClearData", &BasketballGameController::DebugClearData)
@@ -104,11 +105,8 @@ void BasketballGameController::Play() {
         case BasketballGameState::Gameplay:
             if (currentLevel >= 0 && currentLevel < LevelCount()) MoveBasket();
             break;
-        case BasketballGameState::LevelTransition:
-            TransitionLevel();
-            break;
-        default:
-            break;
+        case BasketballGameState::LevelTransition: TransitionLevel(); break;
+        default: break;
     }
 }
 
@@ -138,7 +136,8 @@ void BasketballGameController::BeginIntro() {
 }
 
 void BasketballGameController::MountNextAnimal() {
-    std::erase_if(gameplayBalls, [](const auto& ball) { return ball->state == BasketballAnimalState::RemoveFromScreen; });
+    std::erase_if(gameplayBalls,
+                  [](const auto& ball) { return ball->state == BasketballAnimalState::RemoveFromScreen; });
     for (size_t index = 0; index < gameplayBalls.size(); ++index) {
         gameplayBalls[index]->SetTarget(*waitingSpots[index]);
         gameplayBalls[index]->GoToTarget();
@@ -197,7 +196,8 @@ void BasketballGameController::CheckGameState() {
 }
 
 bool BasketballGameController::HasEnded() const {
-    return state == BasketballGameState::Win || state == BasketballGameState::Lose || state == BasketballGameState::Exit;
+    return state == BasketballGameState::Win || state == BasketballGameState::Lose ||
+           state == BasketballGameState::Exit;
 }
 
 void BasketballGameController::GameComplete() {
@@ -297,7 +297,8 @@ void BasketballGameController::SetBasketAnimation() {
 
 void BasketballGameController::TransitionLevel() {
     posXTimer += frame::Delta();
-    activeBasket->SetLocalPosition(Lerp(activeBasket->LocalPosition(), activeBasketEndPos, posXTimer / levelTransitionTime));
+    activeBasket->SetLocalPosition(
+        Lerp(activeBasket->LocalPosition(), activeBasketEndPos, posXTimer / levelTransitionTime));
     if (posXTimer < levelTransitionTime) return;
     posYTimer += frame::Delta();
     basketFrame->SetLocalPosition(Lerp(basketFrameBeginPos, basketFrameEndPos, posYTimer / levelTransitionTime));
@@ -314,6 +315,7 @@ void BasketballGameController::MoveBasket() {
         basketFrame->SetLocalPosition({0, Lerp(basketFrameEndPos.y, basketFrameEndPos.y - amplitude, p), 0});
     } else {
         const Vec3 at = activeBasket->LocalPosition();
-        activeBasket->SetLocalPosition({Lerp(activeBasketEndPos.x, activeBasketEndPos.x - 1.5f * amplitude, p), at.y, 0});
+        activeBasket->SetLocalPosition(
+            {Lerp(activeBasketEndPos.x, activeBasketEndPos.x - 1.5f * amplitude, p), at.y, 0});
     }
 }

@@ -35,8 +35,9 @@ void BasketballProgress::InitPositions() {
 void BasketballProgress::InitTrophy() {
     const auto& numbers = gameController->TrophyNumbers();
     const int count = std::min(static_cast<int>(trophies.size()), static_cast<int>(numbers.size()));
-    trophyLevel = SavedData::GetInt(keys::TROPHY_LEVEL);
-    if (trophyLevel < 0 || trophyLevel >= count) {
+    // A damaged count of trophies won is taken as none won, or as all of them.
+    trophyLevel = std::max(0, SavedData::GetInt(keys::TROPHY_LEVEL));
+    if (trophyLevel >= count) {
         Owner().SetActive(false);
         isActive = false;
         return;
@@ -62,7 +63,8 @@ void BasketballProgress::InitSteps() {
     for (int index = 1; index < count; ++index) {
         Node& mark = Instantiate(step, &*stepPlaceholder);
         const Vec3 at = mark.LocalPosition();
-        mark.SetLocalPosition({at.x + progressBarWidth / static_cast<float>(count) * static_cast<float>(index), at.y, at.z});
+        mark.SetLocalPosition(
+            {at.x + progressBarWidth / static_cast<float>(count) * static_cast<float>(index), at.y, at.z});
     }
 }
 

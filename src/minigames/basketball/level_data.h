@@ -12,7 +12,9 @@ enum class BasketMovement { None, VerticalSlow, VerticalFast, HorizontalSlow, Ho
 struct LevelData {
     static void Describe(Type<LevelData>& type);
 
-    bool IsVertical() const { return basketMovement == BasketMovement::VerticalSlow || basketMovement == BasketMovement::VerticalFast; }
+    bool IsVertical() const {
+        return basketMovement == BasketMovement::VerticalSlow || basketMovement == BasketMovement::VerticalFast;
+    }
     bool IsHorizontal() const {
         return basketMovement == BasketMovement::HorizontalSlow || basketMovement == BasketMovement::HorizontalFast;
     }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "journeys/journey.h"
+#include "journeys/steps.h"
+#include "minigames/basketball/basketball_ball.h"
+#include "minigames/basketball/basketball_cannon.h"
+#include "minigames/basketball/basketball_game_controller.h"
+
+/// The basketball game, opened from the room's games list and played by aiming the cannon with one finger.
+class BasketballJourney : public Journey {
+public:
+    /// A player whose creature has unlocked the game.
+    static SavedGame Player();
+
+protected:
+    void Open(const SavedGame& saved = Player());
+    /// From the room, which must be in view.
+    void OpenFromRoom();
+    void UntilLoaded();
+
+    BasketballGameController& Game();
+    BasketballCannon& Cannon();
+    BasketballBall& Ball(int index);
+    int Level() { return Game().State() == BasketballGameState::Win ? -1 : GameField("currentLevel").AsInt(); }
+    Value GameField(std::string_view name) { return player.Field("@BasketballGameController", name); }
+    int Queued() { return GameField("queued").AsInt(); }
+
+    /// Holds a finger on the court in the barrel's direction at `angle` until the barrel points there.
+    void Aim(float angle);
+    /// The angle at which a shot falls through the middle of the basket as it stands, or none.
+    std::optional<float> AngleToBasket();
+    /// Aims at the basket where it will be when the creature gets there, and lets go. False when it cannot be reached.
+    bool ShootAtBasket();
+    /// Flat and hard, far over the basket.
+    void ShootWide();
+    /// Until the creature that was shot has scored or missed; true when it scored.
+    bool UntilOutcome(int levelBefore);
+    /// Scores the level, with as many creatures as it takes; false after `tries` misses.
+    bool ScoreLevel(int tries = 4);
+    void MissAll();
+    /// Until that popup has grown in and takes touches.
+    void UntilPopUp(const std::string& name) {
+        player.Until("/Canvas/Popups/" + name);
+        player.Wait(1);
+    }
+};
