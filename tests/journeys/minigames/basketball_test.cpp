@@ -1,3 +1,4 @@
+#include "engine/core/frame.h"
 #include "journeys/minigames/basketball_journey.h"
 #include "world/save/keys.h"
 #include "world/save/marrowfen.h"
@@ -112,4 +113,90 @@ TEST_F(BasketballJourney, TheHomeButtonLeavesFromEveryState) {
             UntilPopUp("Lose");
         },
         "!BasketballGameController.ExitGame#1");
+}
+
+TEST_F(BasketballJourney, TheShotFollowsItsDottedLine) {
+    Open();
+    Aim(-12);
+    std::vector<Vec3> dots;
+    for (const Spot& dot : player.Find("/Cannon/Dots")) {
+        for (const auto& child : dot.node->Children()) {
+            if (child->IsActive()) dots.push_back(child->Position());
+        }
+    }
+    ASSERT_EQ(dots.size(), 18u);
+    player.Release();
+    std::vector<Vec3> flight;
+    for (int frame = 0; frame < 80; ++frame) {
+        player.RunFrames();
+        flight.push_back(Ball(0).Owner().Position());
+    }
+    for (const Vec3& dot : dots) {
+        const auto nearest = std::ranges::min(flight, {}, [&](Vec3 at) { return glm::distance(Vec2(at), Vec2(dot)); });
+        EXPECT_LT(glm::distance(Vec2(nearest), Vec2(dot)), 0.06f) << "dot at " << dot.x << ", " << dot.y;
+    }
+}
+
+TEST_F(BasketballJourney, ACreatureThatComesToRestOnTheBoardIsAMissAfterAMoment) {
+    Open();
+    // Set down on the top of the board, as a shot that falls short of the rim and bounces up there would be.
+    BasketballBall& ball = Ball(3);
+    const Vec3 boardTop = player.Until("board").World() + Vec3(0.17f, 1.45f, 0);
+    ball.EnterCannon();
+    ball.Owner().SetPosition({boardTop.x, boardTop.y + 0.5f, ball.Owner().Position().z});
+    ball.ShootFromCannon(Vec3(0));
+    player.Wait(1);
+    EXPECT_EQ(ball.state, BasketballAnimalState::InAir) << "still at rest up there";
+    player.Wait(1.5);
+    EXPECT_EQ(ball.state, BasketballAnimalState::MoveOffScreen);
+    EXPECT_EQ(Queued(), 3);
+}
+
+TEST_F(BasketballJourney, WhatACreatureRestedOnInTheQueueDoesNotCutItsLandingShort) {
+    Open();
+    ShootWide();
+    UntilOutcome(0);
+    // The second creature has stood in the queue through the first one's shot, long enough to count as rested.
+    EXPECT_EQ(player.Field("@BasketballBall#1", "canSwitchState"), Value(true));
+    UntilLoaded();
+    ShootWide();
+    player.Until("the shot", [&] { return Ball(1).state == BasketballAnimalState::InAir; });
+    EXPECT_EQ(player.Field("@BasketballBall#1", "canSwitchState"), Value(false));
+    player.Until("the landing", [&] { return Ball(1).state == BasketballAnimalState::RemoveFromScreen; });
+    const double landed = frame::Time();
+    player.Until("the creature to roll away", [&] { return Ball(1).state == BasketballAnimalState::MoveOffScreen; });
+    EXPECT_GE(frame::Time() - landed, 0.5) << "it lies still a moment first";
+}
+
+TEST_F(BasketballJourney, AFailedVideoLeftFromEarlierDoesNotEndTheNextContinue) {
+    Open();
+    MissAll();
+    UntilPopUp("Continue");
+    Marrowfen::Marrowfen::instance->currentGetFreeKey = Marrowfen::Marrowfen::getFreeFailed;
+    player.Tap("!ArcadeGame.ShowAd");
+    player.UntilGone(player.Until("@HostInterlude", 2));
+    UntilLoaded();
+    EXPECT_EQ(Queued(), 4);
+    EXPECT_EQ(player.Count("/Canvas/Popups/Lose"), 0);
+}
+
+TEST_F(BasketballJourney, ADamagedCountOfTrophiesIsTakenAsNoneOrAll) {
+    struct Case {
+        int saved;
+        bool endless;
+    };
+    for (const Case& c : {Case{-3, false}, Case{99, true}}) {
+        SCOPED_TRACE(c.saved);
+        if (player.HasStarted()) {
+            player.Tap("/Canvas/Hud/Back");
+            player.UntilScene("Game");
+            SavedData::SetInt(keys::TROPHY_LEVEL, c.saved);
+            player.Wait(1);
+            OpenFromRoom();
+        } else {
+            Open(Player().Set(keys::TROPHY_LEVEL, c.saved));
+        }
+        EXPECT_EQ(GameField("endlessMode"), Value(c.endless));
+        EXPECT_EQ(player.Count("/Canvas/Hud/Game/Progress"), c.endless ? 0 : 1);
+    }
 }
