@@ -162,7 +162,8 @@ bool BasketballJourney::ShootAtBasket() {
 }
 
 void BasketballJourney::ShootWide() {
-    Aim(-60);
+    // Straight up, to fall back beside the cannon, far from any basket.
+    Aim(-1);
     player.Release();
 }
 

@@ -21,7 +21,11 @@ protected:
     BasketballGameController& Game();
     BasketballCannon& Cannon();
     BasketballBall& Ball(int index);
-    int Level() { return Game().State() == BasketballGameState::Win ? -1 : GameField("currentLevel").AsInt(); }
+    /// Baskets scored in this game: the level reached, or in endless play the count, which the level is not.
+    int Level() {
+        if (Game().State() == BasketballGameState::Win) return -1;
+        return GameField(Game().IsEndless() ? "endlessLevelCount" : "currentLevel").AsInt();
+    }
     Value GameField(std::string_view name) { return player.Field("@BasketballGameController", name); }
     int Queued() { return GameField("queued").AsInt(); }
 
@@ -31,7 +35,7 @@ protected:
     std::optional<float> AngleToBasket();
     /// Aims at the basket where it will be when the creature gets there, and lets go. False when it cannot be reached.
     bool ShootAtBasket();
-    /// Flat and hard, far over the basket.
+    /// A sure miss.
     void ShootWide();
     /// Until the creature that was shot has scored or missed; true when it scored.
     bool UntilOutcome(int levelBefore);

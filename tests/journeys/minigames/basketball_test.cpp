@@ -200,3 +200,31 @@ TEST_F(BasketballJourney, ADamagedCountOfTrophiesIsTakenAsNoneOrAll) {
         EXPECT_EQ(player.Count("/Canvas/Hud/Game/Progress"), c.endless ? 0 : 1);
     }
 }
+
+TEST_F(BasketballJourney, TheLastTrophyMakesTheNextVisitEndlessWhereOnlyANewBestWins) {
+    SavedGame saved = WithTrophiesOwned(4);
+    Open(saved.Set(keys::TrophyOwned(5), 0));
+    for (int level = 0; level < 15; ++level) ASSERT_TRUE(ScoreLevel(6)) << "level " << level;
+    UntilPopUp("Win");
+    EXPECT_EQ(player.Saved(keys::TROPHY_LEVEL), Value("5"));
+    player.Tap("!ArcadeGame.Restart");
+    UntilLoaded();
+    EXPECT_EQ(GameField("endlessMode"), Value(false)) << "not until the game is opened again";
+    EXPECT_EQ(player.Count("/Canvas/Hud/Game/Progress"), 0);
+
+    player.Tap("/Canvas/Hud/Back");
+    player.UntilScene("Game");
+    player.Wait(1);
+    OpenFromRoom();
+    EXPECT_EQ(GameField("endlessMode"), Value(true));
+    const int best = SavedData::GetInt(keys::BASKETBALL_HIGHSCORE);
+    for (int basket = 0; basket <= best; ++basket) ASSERT_TRUE(ScoreLevel(6));
+    MissAll();
+    UntilPopUp("Win");
+    EXPECT_EQ(player.Saved(keys::BASKETBALL_HIGHSCORE), Value(std::to_string(best + 1)));
+
+    player.Tap("!ArcadeGame.Restart");
+    UntilLoaded();
+    MissAll();
+    UntilPopUp("Continue");
+}
