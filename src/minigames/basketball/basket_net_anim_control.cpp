@@ -3,6 +3,13 @@
 #include "engine/core/frame.h"
 #include "engine/core/rng.h"
 
+namespace {
+
+/// A net swung further would leave its rim.
+constexpr float MAX_SWING = 18;
+
+}  // namespace
+
 void BasketNetAnimControl::Describe(Type<BasketNetAnimControl>& type) {
     type.Field("rotation", &BasketNetAnimControl::rotation)
         .Field("smoothTime", &BasketNetAnimControl::smoothTime)
@@ -15,7 +22,7 @@ void BasketNetAnimControl::OnStart() {
 
 void BasketNetAnimControl::Direction(Vec2 push) {
     const Vec2 up = -push * 3.0f;
-    targetAngle = glm::degrees(std::atan2(-up.x, up.y));
+    targetAngle = Clamp(glm::degrees(std::atan2(-up.x, up.y)), -MAX_SWING, MAX_SWING);
 }
 
 void BasketNetAnimControl::OnFrame() {

@@ -4,6 +4,7 @@
 #include "engine/physics/3d/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
+#include "minigames/basketball/basket_net_anim_control.h"
 #include "minigames/basketball/basketball_animal_animation_list.h"
 #include "minigames/basketball/basketball_game_controller.h"
 #include "minigames/basketball/basketball_reward.h"
@@ -213,7 +214,11 @@ void BasketballBall::Stop() {
 
 void BasketballBall::OnTriggerBegin(::Collider& other) {
     const Node& node = other.Owner();
-    if (IsNamed(node, "basketLarge")) clearShot = true;
+    if (IsNamed(node, "basketLarge")) {
+        clearShot = true;
+        // The net swings away from a creature dropping into it.
+        if (auto* net = node.Parent()->GetInChildren<BasketNetAnimControl>()) net->Direction(Vec2(rb->Velocity()));
+    }
     if (!IsNamed(node, "reward") || state != BasketballAnimalState::InAir || !clearShot) return;
     BasketballReward* sign = node.GetInParents<BasketballReward>();
     if (!sign) return;
