@@ -228,3 +228,14 @@ TEST_F(BasketballJourney, TheLastTrophyMakesTheNextVisitEndlessWhereOnlyANewBest
     MissAll();
     UntilPopUp("Continue");
 }
+
+TEST_F(BasketballJourney, TheBackKeyAsksTheHostWhetherToQuitAndTheGameGoesOn) {
+    Open();
+    player.TakeHostCalls();
+    player.PressKey(Key::Escape);
+    player.Wait(0.5);
+    const auto calls = player.TakeHostCalls();
+    EXPECT_EQ(std::ranges::count(calls, HostCall{16, ""}), 1);
+    EXPECT_EQ(GameField("goBack"), Value(false));
+    EXPECT_EQ(GameField("state"), Value("Gameplay"));
+}
