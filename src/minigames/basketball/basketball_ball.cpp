@@ -18,6 +18,8 @@ constexpr float QUEUE_GAP = 1.8f;
 constexpr float RIM_KICK = 500;
 constexpr float RIM_KICK_RADIUS = 5;
 const Vec3 POOF_OFFSET{0, -0.3f, -0.1f};
+/// On the floor, creatures stand in front of the cannon; in it, behind its barrel.
+constexpr float FLOOR_DEPTH = -0.02f;
 
 bool IsNamed(const Node& node, std::string_view name) {
     return node.name == name;
@@ -61,8 +63,8 @@ void BasketballBall::InitOffSreenPosition(int index) {
     const Camera* camera = Camera::Main();
     const float halfWidth = camera->orthographicSize * camera->Aspect();
     const Vec3 at = Owner().Position();
-    screenLeftPos = {-1 - halfWidth - QUEUE_GAP * static_cast<float>(index), at.y, at.z};
-    screenRightPos = {halfWidth + 2, at.y, at.z};
+    screenLeftPos = {-1 - halfWidth - QUEUE_GAP * static_cast<float>(index), at.y, FLOOR_DEPTH};
+    screenRightPos = {halfWidth + 2, at.y, FLOOR_DEPTH};
     Float(true);
     Owner().SetPosition(screenLeftPos);
     Owner().SetRotation(Quat(1, 0, 0, 0));
@@ -172,6 +174,8 @@ void BasketballBall::HitSomething(const Node& other) {
 }
 
 void BasketballBall::Land() {
+    const Vec3 at = Owner().Position();
+    Owner().SetPosition({at.x, at.y, FLOOR_DEPTH});
     if (state == BasketballAnimalState::InAir) RemoveFromStage();
     ShowShadow(true);
     if (!spawnPoofParticles) return;
