@@ -1,0 +1,160 @@
+#include "engine/core/image.h"
+#include "engine/render/camera.h"
+#include "journeys/room/room_journey.h"
+#include "minigames/coloring/coloring_controller.h"
+#include "world/decor/painting.h"
+#include "world/save/keys.h"
+
+namespace {
+
+/// The colouring book, from the room's games list and back to the room's wall.
+class ColoringBook : public RoomJourney {
+protected:
+    // Colours of the palette, by their place in it.
+    static constexpr int PINK = 1;
+    static constexpr int BLUE = 9;
+    static constexpr Pixel PINK_PIXEL{0xff, 0x9f, 0xc2, 0xff};
+    static constexpr Pixel BLUE_PIXEL{0x3d, 0x8b, 0xff, 0xff};
+    static constexpr Pixel WHITE_PIXEL{0xff, 0xff, 0xff, 0xff};
+
+    // Points of the sky of the first page, in its pixels from the top-left.
+    static constexpr Vec2 SKY_LEFT{250, 60}, SKY_MIDDLE{400, 60}, SKY_RIGHT{560, 60};
+    static constexpr Vec2 SKY_TOP{400, 18}, SKY_BESIDE_RAINBOW{720, 300};
+
+    Path Picture() const { return DataFolder() / "Picture0.png"; }
+
+    void OpenTheBook() {
+        Enter(SavedGame().Set(keys::TUTORIAL_MODE, 1).Set(keys::GAMES_UNLOCKED, 1).Adult(UnicornTypes::SmallPinky, -3));
+        player.Tap("!World.GamesOpen");
+        player.Until("!World.PlayDrawing");
+        player.Wait(0.5);
+        player.Tap("!World.PlayDrawing");
+        player.UntilScene("Drawing");
+        player.Wait(0.6);
+    }
+
+    /// A point of the open page on the screen.
+    static Spot OnPage(Vec2 pixel) {
+        const Vec2 world = (Vec2(pixel.x, -pixel.y) + Vec2(-400, 300)) / PIXELS_PER_UNIT;
+        return Spot(Camera::Main()->WorldToScreen(Vec3(world, 0)));
+    }
+
+    void Stroke(Vec2 from, Vec2 to) {
+        player.Press(OnPage(from));
+        player.Move(OnPage(to), 0.1);
+        player.Release();
+    }
+
+    /// Fills the sky pink, brushes a blue line across it and rubs out its right half.
+    void PaintTheSky() {
+        player.Tap("!ColoringController.OpenPicture:0");
+        player.Tap("!ColoringController.Bucket");
+        player.Tap(fmt::format("!ColoringPalette.Pick#{}", PINK));
+        player.Tap(OnPage(SKY_TOP));
+        player.Tap("!ColoringController.Brush");
+        player.Tap(fmt::format("!ColoringPalette.Pick#{}", BLUE));
+        Stroke(SKY_LEFT, SKY_RIGHT);
+        player.Tap("!ColoringController.Eraser");
+        Stroke(SKY_MIDDLE + Vec2(40, 0), SKY_RIGHT + Vec2(40, 0));
+    }
+
+    void ExpectTheSkyIn(const Image& picture) const {
+        ASSERT_EQ(Vec2i(picture.width, picture.height), Vec2i(800, 600));
+        // The picture's rows count from its bottom.
+        const auto at = [&](Vec2 pixel) {
+            return picture.At(static_cast<int>(pixel.x), picture.height - 1 - static_cast<int>(pixel.y));
+        };
+        EXPECT_EQ(at(SKY_TOP), PINK_PIXEL);
+        EXPECT_EQ(at(SKY_BESIDE_RAINBOW), PINK_PIXEL);
+        EXPECT_EQ(at(SKY_LEFT + Vec2(20, 0)), BLUE_PIXEL);
+        EXPECT_EQ(at(SKY_RIGHT), WHITE_PIXEL);
+    }
+
+    /// How many pixels of the painting on the wall are the sky's pink.
+    int PinkOnTheWall() {
+        const Spot painting = player.Until("Painting0");
+        const Image screen = player.Screenshot();
+        const Vec2i middle(painting.Screen());
+        int count = 0;
+        for (int y = middle.y - 60; y < middle.y + 60; ++y) {
+            for (int x = middle.x - 80; x < middle.x + 80; ++x) {
+                const Pixel pixel = screen.At(x, y);
+                count += std::abs(pixel.r - PINK_PIXEL.r) + std::abs(pixel.g - PINK_PIXEL.g) +
+                             std::abs(pixel.b - PINK_PIXEL.b) <
+                         12;
+            }
+        }
+        return count;
+    }
+};
+
+TEST_F(ColoringBook, APaintedPageHangsOnTheWallWithItsColoursAfterARestartToo) {
+    player.setup.keepLog = true;
+    EarlierRun([&] {
+        OpenTheBook();
+        PaintTheSky();
+        player.TakeLog();
+        player.TakeSounds();
+        player.Tap("!ColoringController.Done");
+        player.UntilScene("Game");
+        player.Until("!World.Back");
+        player.Wait(1);
+        const auto saved = std::ranges::count_if(
+            player.TakeLog(), [](const LogEntry& entry) { return entry.text == "Saved image /Picture0.png"; });
+        EXPECT_EQ(saved, 1);
+        EXPECT_EQ(CountSounds(player.TakeSounds(), "gifts/open"), 1);
+        EXPECT_GT(PinkOnTheWall(), 200);
+    });
+    const auto picture = Image::Decode(*files::Read(Picture()));
+    ASSERT_TRUE(picture);
+    ExpectTheSkyIn(*picture);
+
+    EnterRoom(player);
+    ScrollTo(player, player.Until("Painting0").World().x);
+    EXPECT_GT(PinkOnTheWall(), 200);
+    EXPECT_EQ(player.Count("Painting1"), 0);
+}
+
+TEST_F(ColoringBook, LeavingWithoutSavingWritesNothing) {
+    files::Write(Picture(), "an earlier picture");
+    OpenTheBook();
+    PaintTheSky();
+    player.TakeSounds();
+    player.Tap("!MiniGame.Back");
+    player.UntilScene("Game");
+    player.Until("!World.Back");
+    player.Wait(1);
+    EXPECT_EQ(files::Read(Picture()), "an earlier picture");
+    EXPECT_FALSE(files::Exists(DataFolder() / "Picture0.png.new"));
+    EXPECT_EQ(CountSounds(player.TakeSounds(), "gifts/open"), 0);
+}
+
+TEST_F(ColoringBook, DoneWithNoPageOpenOnlyLeaves) {
+    OpenTheBook();
+    ColoringController::instance->Done();
+    player.UntilScene("Game");
+    player.Until("!World.Back");
+    EXPECT_FALSE(files::Exists(Picture()));
+    EXPECT_EQ(player.Count("Painting0"), 0);
+}
+
+TEST_F(ColoringBook, APictureThatCannotBeWrittenKeepsTheEarlierOneAndIsNotAnnounced) {
+    player.setup.keepLog = true;
+    files::Write(Picture(), "an earlier picture");
+    // Nothing can be written where the new picture is put first.
+    create_directories(DataFolder() / "Picture0.png.new");
+    OpenTheBook();
+    PaintTheSky();
+    player.TakeSounds();
+    player.TakeLog();
+    player.Tap("!ColoringController.Done");
+    player.UntilScene("Game");
+    player.Until("!World.Back");
+    player.Wait(1);
+    EXPECT_EQ(files::Read(Picture()), "an earlier picture");
+    EXPECT_EQ(CountSounds(player.TakeSounds(), "gifts/open"), 0);
+    EXPECT_THAT(player.TakeLog(),
+                testing::Contains(testing::Field(&LogEntry::text, testing::HasSubstr("Could not save Picture0.png"))));
+}
+
+}  // namespace
