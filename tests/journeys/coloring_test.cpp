@@ -20,6 +20,10 @@ protected:
     // Points of the sky of the first page, in its pixels from the top-left.
     static constexpr Vec2 SKY_LEFT{250, 60}, SKY_MIDDLE{400, 60}, SKY_RIGHT{560, 60};
     static constexpr Vec2 SKY_TOP{400, 18}, SKY_BESIDE_RAINBOW{720, 300};
+    static constexpr Vec2 SUN{690, 96}, BESIDE_THE_SUN{610, 96};
+    static constexpr float SUN_RADIUS = 54;
+    static constexpr int YELLOW = 4;
+    static constexpr Pixel YELLOW_PIXEL{0xff, 0xd9, 0x3d, 0xff};
 
     Path Picture() const { return DataFolder() / "Picture0.png"; }
 
@@ -45,15 +49,19 @@ protected:
         player.Release();
     }
 
-    /// Fills the sky pink, brushes a blue line across it and rubs out its right half.
+    /// Fills the sky pink and the sun yellow, brushes a quick blue line across the sky and one into the sun, and
+    /// rubs out the right half of the first.
     void PaintTheSky() {
         player.Tap("!ColoringController.OpenPicture:0");
         player.Tap("!ColoringController.Bucket");
         player.Tap(fmt::format("!ColoringPalette.Pick#{}", PINK));
         player.Tap(OnPage(SKY_TOP));
+        player.Tap(fmt::format("!ColoringPalette.Pick#{}", YELLOW));
+        player.Tap(OnPage(SUN));
         player.Tap("!ColoringController.Brush");
         player.Tap(fmt::format("!ColoringPalette.Pick#{}", BLUE));
         Stroke(SKY_LEFT, SKY_RIGHT);
+        Stroke(BESIDE_THE_SUN, SUN);
         player.Tap("!ColoringController.Eraser");
         Stroke(SKY_MIDDLE + Vec2(40, 0), SKY_RIGHT + Vec2(40, 0));
     }
@@ -66,8 +74,17 @@ protected:
         };
         EXPECT_EQ(at(SKY_TOP), PINK_PIXEL);
         EXPECT_EQ(at(SKY_BESIDE_RAINBOW), PINK_PIXEL);
-        EXPECT_EQ(at(SKY_LEFT + Vec2(20, 0)), BLUE_PIXEL);
         EXPECT_EQ(at(SKY_RIGHT), WHITE_PIXEL);
+        // However fast the finger went, the line has no gaps.
+        for (float x = SKY_LEFT.x; x < SKY_MIDDLE.x + 20; ++x) EXPECT_EQ(at({x, SKY_LEFT.y}), BLUE_PIXEL) << x;
+        // The line that went on into the sun stayed in the sky.
+        EXPECT_EQ(at(BESIDE_THE_SUN), BLUE_PIXEL);
+        EXPECT_EQ(at(SUN), YELLOW_PIXEL);
+        // Out of the sun, across its line and into the sky, no pixel is paler than the two colours.
+        for (float x = SUN.x + SUN_RADIUS - 12; x < SUN.x + SUN_RADIUS + 12; ++x) {
+            const Pixel pixel = at({x, SUN.y});
+            EXPECT_LE(std::min({pixel.r, pixel.g, pixel.b}), PINK_PIXEL.g) << x;
+        }
     }
 
     /// How many pixels of the painting on the wall are the sky's pink.
