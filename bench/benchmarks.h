@@ -9,6 +9,7 @@
 Value BenchSprites();
 Value BenchStartUp();
 Value BenchDownload();
+Value BenchColoring();
 
 /// Wall-clock timings of one piece of work.
 class Timings {

@@ -17,6 +17,8 @@ constexpr Benchmark BENCHMARKS[] = {
     {"sprites", "a frame of 2,000 moving sprites, against one raw GL call for the same quads", BenchSprites},
     {"startup", "from the start of a process to its first picture of the launch screen", BenchStartUp},
     {"download", "64 MiB from a loopback server: memory, and time against curl", BenchDownload},
+    {"coloring", "a quick brush stroke and a bucket fill into a page-sized region, and reading and encoding it",
+     BenchColoring},
 };
 
 int Run(const Benchmark& benchmark) {

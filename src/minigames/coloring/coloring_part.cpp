@@ -38,6 +38,10 @@ void ColoringPart::Describe(Type<ColoringPart>& type) {
     type.Field("rend", &ColoringPart::rend);
 }
 
+void ColoringPart::OnCreate() {
+    if (!rend) rend = Owner().Require<SpriteRenderer>();
+}
+
 void ColoringPart::OnStart() {
     Vec3 position = Owner().LocalPosition();
     position.z = static_cast<float>(Owner().SiblingIndex()) * DEPTH_PER_REGION;

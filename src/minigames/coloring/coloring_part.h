@@ -22,6 +22,7 @@ public:
     const std::shared_ptr<RenderTexture>& Colors() const { return rt; }
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnLateFrame() override;
 
@@ -30,6 +31,7 @@ private:
     /// A world point as texels of `rt`.
     Vec2 ToTexels(Vec2 world) const;
 
+    /// The region's shape. By default, its own node's.
     Ref<SpriteRenderer> rend;
     std::shared_ptr<RenderTexture> rt;
 };
