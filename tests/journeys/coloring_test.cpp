@@ -174,4 +174,38 @@ TEST_F(ColoringBook, APictureThatCannotBeWrittenKeepsTheEarlierOneAndIsNotAnnoun
                 testing::Contains(testing::Field(&LogEntry::text, testing::HasSubstr("Could not save Picture0.png"))));
 }
 
+TEST_F(ColoringBook, ClearWhitensThePageAndKeepsTheToolAndTheColour) {
+    OpenTheBook();
+    PaintTheSky();
+    player.Tap("!ColoringController.Clear");
+    EXPECT_EQ(player.Field("@ColoringController", "isEraser"), Value(true));
+    player.Tap("!ColoringController.Done");
+    player.UntilScene("Game");
+    const auto picture = Image::Decode(*files::Read(Picture()));
+    ASSERT_TRUE(picture);
+    for (const Vec2& pixel : {SKY_TOP, SKY_LEFT, SUN}) {
+        EXPECT_EQ(picture->At(static_cast<int>(pixel.x), picture->height - 1 - static_cast<int>(pixel.y)), WHITE_PIXEL);
+    }
+}
+
+TEST_F(ColoringBook, ABrushIsHeardOnlyWhileItMovesOnThePage) {
+    const auto brushing = [&] { return std::ranges::count(LoopsPlaying(player), "coloring/draw") > 0; };
+    OpenTheBook();
+    player.Tap("!ColoringController.OpenPicture:0");
+    player.TakeSounds();
+    player.Press(OnPage(SKY_LEFT));
+    player.Move(OnPage(SKY_MIDDLE), 0.3);
+    EXPECT_TRUE(brushing());
+    player.Wait(0.2);
+    EXPECT_FALSE(brushing());
+    player.Move(OnPage(SKY_RIGHT), 0.3);
+    EXPECT_TRUE(brushing());
+    player.Move(Spot(Vec2(player.setup.size.x / 2, 2)), 0.2);
+    EXPECT_FALSE(brushing());
+    player.Move(OnPage(SKY_RIGHT), 0.2);
+    player.Release();
+    player.RunFrames(2);
+    EXPECT_FALSE(brushing());
+}
+
 }  // namespace
