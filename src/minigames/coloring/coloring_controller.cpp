@@ -124,7 +124,8 @@ void ColoringController::PlayColoringSound() {
 
 void ColoringController::StopColoringSound() {
     if (!coloringSounds) return;
-    SoundController::instance->StopLoopSound(std::exchange(coloringSounds, {}));
+    // At quit the sounds may have gone first, and their sources with them.
+    if (SoundController::instance) SoundController::instance->StopLoopSound(std::exchange(coloringSounds, {}));
 }
 
 void ColoringController::Brush() {
