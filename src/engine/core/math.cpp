@@ -40,6 +40,13 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
     return {center - reach, center + reach};
 }
 
+Color Gradient(std::span<const Color> colors, float share) {
+    if (colors.empty()) return Color::White();
+    const float place = Clamp01(share) * static_cast<float>(colors.size() - 1);
+    const auto from = static_cast<size_t>(place);
+    return Lerp(colors[from], colors[std::min(from + 1, colors.size() - 1)], place - static_cast<float>(from));
+}
+
 float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }

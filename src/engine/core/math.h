@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
+#include <span>
 #include <string_view>
 
 // x points right, y up and z away from the viewer. Angles are degrees, counter-clockwise about z.
@@ -92,6 +93,8 @@ T Lerp(T from, T to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
 }
 
+/// The colour at a share from 0 to 1 along evenly spaced colours; white when there are none.
+Color Gradient(std::span<const Color> colors, float share);
 /// Where `value` lies between the two, from 0 to 1.
 float InverseLerp(float from, float to, float value);
 /// `value` wrapped into [0, length).

@@ -14,13 +14,6 @@ uint64_t NextSeed() {
     return seeds.Bits();
 }
 
-Color Gradient(const std::vector<Color>& colors, float share) {
-    if (colors.empty()) return Color::White();
-    const float place = Clamp01(share) * static_cast<float>(colors.size() - 1);
-    const auto from = static_cast<size_t>(place);
-    return Lerp(colors[from], colors[std::min(from + 1, colors.size() - 1)], place - static_cast<float>(from));
-}
-
 Mat4 Placement(Vec2 position, float degrees, float scale) {
     const Vec2 right = Rotated({scale, 0}, degrees);
     return {Vec4(right, 0, 0), Vec4(-right.y, right.x, 0, 0), Vec4(0, 0, 1, 0), Vec4(position, 0, 1)};
