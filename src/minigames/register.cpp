@@ -3,9 +3,11 @@
 #include "minigames/basketball/register.h"
 #include "minigames/coloring/register.h"
 #include "minigames/frame/register.h"
+#include "minigames/jumper/register.h"
 
 void RegisterMinigames() {
     RegisterMinigameFrame();
     RegisterBasketball();
     RegisterColoring();
+    RegisterJumper();
 }
