@@ -33,6 +33,12 @@ public:
     void Failed(bool isFalling);
     /// The creature stands on that platform now, not in the middle of a jump.
     bool IsStandingOn(const JumperPlatformV2& platform) const;
+    bool IsJumping() const { return jumping; }
+    Node& Animal() const { return *animal; }
+    /// The rows climbed, the jump that failed included.
+    int Score() const { return gridTotalIndex - ROWS_BEFORE_THE_FIRST_JUMP; }
+    /// The row of the gift; 0 when the tower goes on for ever.
+    int GiftRow() const { return checkpointIndex; }
 
     // The tower (jumper_grid.cpp)
     /// The next row, one above the last.
@@ -89,8 +95,6 @@ private:
     void ResetToPlatform(JumperPlatformV2& platform, int column, Vec3 point);
     void SetJumpButtonStatus(bool shown);
     void Animate(const char* animation, bool loop);
-    /// The rows climbed, the jump that failed included.
-    int Score() const { return gridTotalIndex - ROWS_BEFORE_THE_FIRST_JUMP; }
 
     // The tower (jumper_grid.cpp)
     void StartGrid();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "journeys/journey.h"
+#include "journeys/steps.h"
+#include "minigames/jumper/jumper_controller.h"
+#include "world/save/keys.h"
+
+/// The jumper, played by its two buttons.
+class JumperJourney : public Journey {
+protected:
+    /// Straight into the game, as from the games list.
+    void Open(const SavedGame& saved = SavedGame());
+    /// Through the room: its games list, and the jumper's card.
+    void OpenFromRoom(const SavedGame& saved);
+
+    static JumperControllerV2& Game() { return *JumperControllerV2::instance; }
+    /// The next row's path platform lies that way.
+    static int TowardsPath();
+    /// The creature is in the air, or on its way up after a continue.
+    void UntilStanding();
+
+    /// A tower without a gift, that goes on for ever.
+    static SavedGame Endless() { return SavedGame().Set(keys::MINIGAME_LEVEL, 17); }
+    /// One row up, along the path, or up to the gift.
+    void Climb(int rows = 1);
+    /// Jumps where the next row has no platform, climbing first until there is such a place.
+    void FallOff();
+    /// Climbs until the creature stands on a platform that passes the test.
+    void ClimbUntil(const std::function<bool(const JumperPlatformV2&)>& wanted, int patience = 80);
+    void Jump(int direction) { player.Tap(direction < 0 ? "JumpLeft" : "JumpRight"); }
+    /// Until the continue popup is up after a fall.
+    void UntilContinuePopup();
+    bool IsShown(std::string_view popup);
+};
