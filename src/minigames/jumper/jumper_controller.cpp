@@ -32,6 +32,9 @@ constexpr const char* IN_THE_AIR = "inTheAir";
 constexpr const char* SQUAT = "squat";
 constexpr const char* IDLE = "idle";
 constexpr const char* FALLING = "pickup";
+constexpr int FACE_TRACK = 1;
+constexpr const char* HAPPY = "faceHappy";
+constexpr const char* SURPRISED = "faceSurprise";
 
 bool HasTagAbove(const Node& node, std::string_view tag) {
     for (const Node* at = &node; at; at = at->Parent()) {
@@ -259,6 +262,7 @@ void JumperControllerV2::Failed(bool isFalling) {
     if (isFalling) {
         fell = true;
         Animate(FALLING, true);
+        skelAnim->Play(FACE_TRACK, SURPRISED, true);
         SoundController::instance->PlaySound(Sounds::JumperFallDown);
     }
     jumperState = JumperState::FAILED;
@@ -333,6 +337,7 @@ void JumperControllerV2::ResetToPlatform(JumperPlatformV2& platform, int column,
     jumpEnd = {GridX(animalX), platformSpacing * static_cast<float>(animalY), 0};
     animal->SetPosition(jumpStart);
     Animate(IN_THE_AIR, true);
+    skelAnim->Play(FACE_TRACK, HAPPY, true);
     queuedInput = 0;
 }
 

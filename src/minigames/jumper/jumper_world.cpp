@@ -42,8 +42,9 @@ void JumperControllerV2::StartWorld() {
         const Vec3 at{-halfHeight * gameCamera->Aspect(), sign.height, SIGN_DEPTH};
         Node& node = Instantiate(prefabCheckpoint, at);
         Label(node, sign.label);
-        // Whether they stand in view is the scene's choice. They move with the world by themselves.
+        node.SetActive(false);
         checkpoints.emplace_back(node);
+        Track(node);
     }
 }
 
