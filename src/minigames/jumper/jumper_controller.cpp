@@ -243,7 +243,7 @@ void JumperControllerV2::Land() {
     }
     SoundController::instance->PlaySound(Sounds::JumpPlatform);
     currentPlatform = platform;
-    platform->hasAnimal = true;
+    platform->TakeAnimal();
     Animate(IDLE, true);
     falling = false;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/frame.h"
 #include "engine/physics/2d/rigid_body_2d.h"
+#include "engine/tween/clip_animator.h"
 #include "minigames/jumper/jumper_controller.h"
 #include "world/audio/sound_controller.h"
 
@@ -11,6 +12,7 @@ void JumperPlatformV2::Describe(Type<JumperPlatformV2>& type) {
         .Field("isFake", &JumperPlatformV2::isFake)
         .Field("isCollapsing", &JumperPlatformV2::isCollapsing)
         .Field("collapseTime", &JumperPlatformV2::collapseTime)
+        .Field("bounce", &JumperPlatformV2::bounce)
         .Field("brokenParts", &JumperPlatformV2::brokenParts)
         .Field("breakTorque", &JumperPlatformV2::breakTorque)
         .Field("breakImpulse", &JumperPlatformV2::breakImpulse)
@@ -22,6 +24,11 @@ void JumperPlatformV2::Describe(Type<JumperPlatformV2>& type) {
 void JumperPlatformV2::OnStart() {
     isPartBroken.assign(brokenParts.size(), false);
     collapseTimeStart = collapseTime;
+}
+
+void JumperPlatformV2::TakeAnimal() {
+    hasAnimal = true;
+    if (bounce && !bounce->clips.empty()) bounce->PlayClip(bounce->clips.front());
 }
 
 void JumperPlatformV2::OnFrame() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 
+class ClipAnimator;
 class RigidBody2D;
 
 /// One platform of the jumper's tower. What kind it is lies in its template: a plain one, one that crumbles piece by
@@ -13,6 +14,8 @@ public:
     /// Sends a piece falling and spinning.
     void BreakPart(int index);
     void Break() { broken = true; }
+    /// The creature has landed on it.
+    void TakeAnimal();
 
     /// On the path that always goes on.
     bool isCorrectPath = false;
@@ -36,6 +39,8 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    /// Plays its first clip when the creature lands; none for a platform that does not give.
+    Ref<ClipAnimator> bounce;
     std::vector<Ref<RigidBody2D>> brokenParts;
     std::vector<bool> isPartBroken;
     float collapseTimeStart = 0;
