@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/rig.h"
+#include "engine/rig/rig_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -33,6 +34,9 @@ constexpr const char* SQUAT = "squat";
 constexpr const char* IDLE = "idle";
 constexpr const char* FALLING = "pickup";
 constexpr int FACE_TRACK = 1;
+// A falling creature drops behind the platforms and the ground, a standing one stands in front of all.
+constexpr int FALLING_ORDER = -1;
+constexpr int STANDING_ORDER = 6;
 constexpr const char* HAPPY = "faceHappy";
 constexpr const char* SURPRISED = "faceSurprise";
 
@@ -49,6 +53,7 @@ void JumperControllerV2::Describe(Type<JumperControllerV2>& type) {
     type.Base<ArcadeGame>()
         .Field("animal", &JumperControllerV2::animal)
         .Field("skelAnim", &JumperControllerV2::skelAnim)
+        .Field("shadow", &JumperControllerV2::shadow)
         .Field("gameCamera", &JumperControllerV2::gameCamera)
         .Field("btnLeft", &JumperControllerV2::btnLeft)
         .Field("btnRight", &JumperControllerV2::btnRight)
@@ -197,6 +202,7 @@ void JumperControllerV2::Jump(int direction) {
     jumpStart = animal->Position();
     jumpEnd = {GridX(animalX), platformSpacing * static_cast<float>(animalY), 0};
     skelAnim->flipped = direction > 0;
+    shadow->SetActive(false);
     Animate(IN_THE_AIR, true);
     GenerateRow();
     SoundController::instance->PlaySound(clipJump);
@@ -244,6 +250,7 @@ void JumperControllerV2::Land() {
     SoundController::instance->PlaySound(Sounds::JumpPlatform);
     currentPlatform = platform;
     platform->TakeAnimal();
+    shadow->SetActive(true);
     Animate(IDLE, true);
     falling = false;
 }
@@ -260,6 +267,8 @@ void JumperControllerV2::Failed(bool isFalling) {
     SetJumpButtonStatus(false);
     backButton->SetActive(false);
     if (isFalling) {
+        shadow->SetActive(false);
+        SetDrawingOrder(FALLING_ORDER);
         fell = true;
         Animate(FALLING, true);
         skelAnim->Play(FACE_TRACK, SURPRISED, true);
@@ -336,6 +345,7 @@ void JumperControllerV2::ResetToPlatform(JumperPlatformV2& platform, int column,
     jumpStart = point - Vec3(0, RISE_DEPTH, 0);
     jumpEnd = {GridX(animalX), platformSpacing * static_cast<float>(animalY), 0};
     animal->SetPosition(jumpStart);
+    SetDrawingOrder(STANDING_ORDER);
     Animate(IN_THE_AIR, true);
     skelAnim->Play(FACE_TRACK, HAPPY, true);
     queuedInput = 0;
@@ -348,6 +358,10 @@ RewardData JumperControllerV2::CreateRewardData() {
 void JumperControllerV2::SetJumpButtonStatus(bool shown) {
     btnLeft->SetActive(shown);
     btnRight->SetActive(shown);
+}
+
+void JumperControllerV2::SetDrawingOrder(int order) {
+    if (auto* renderer = skelAnim->Owner().Get<RigRenderer>()) renderer->sortingOrder = order;
 }
 
 void JumperControllerV2::Animate(const char* animation, bool loop) {

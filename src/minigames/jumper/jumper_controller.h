@@ -95,6 +95,7 @@ private:
     void ResetToPlatform(JumperPlatformV2& platform, int column, Vec3 point);
     void SetJumpButtonStatus(bool shown);
     void Animate(const char* animation, bool loop);
+    void SetDrawingOrder(int order);
 
     // The tower (jumper_grid.cpp)
     void StartGrid();
@@ -115,6 +116,8 @@ private:
     // Scene
     Ref<Node> animal;
     Ref<Rig> skelAnim;
+    /// Under the creature while it stands.
+    Ref<Node> shadow;
     Ref<Camera> gameCamera;
     Ref<Node> btnLeft;
     Ref<Node> btnRight;
