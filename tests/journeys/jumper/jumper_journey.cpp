@@ -4,15 +4,14 @@
 #include "world/save/keys.h"
 
 void JumperJourney::Open(const SavedGame& saved) {
-    // The room writes its gift list when it is first left; a player who has played before has one.
-    SavedGame(saved).Gifts({}).WriteFor(player);
-    player.setup.scene = "Jumper";
-    player.UntilScene("Jumper");
-    player.Wait(1);
-}
-
-void JumperJourney::OpenFromRoom(const SavedGame& saved) {
-    SavedGame(saved).Set(keys::TUTORIAL_MODE, 1).Set(keys::GAMES_UNLOCKED, 1).WriteFor(player);
+    // The player has the creature that the jumper wants, and has opened a gift before, so the room keeps a list of
+    // them.
+    SavedGame(saved)
+        .Set(keys::TUTORIAL_MODE, 1)
+        .Set(keys::GAMES_UNLOCKED, 1)
+        .Adult(UnicornTypes::SmallBlue, -5)
+        .Gifts({})
+        .WriteFor(player);
     EnterRoom(player);
     player.Tap("!World.GamesOpen");
     player.Wait(1);

@@ -8,10 +8,8 @@
 /// The jumper, played by its two buttons.
 class JumperJourney : public Journey {
 protected:
-    /// Straight into the game, as from the games list.
+    /// Through the room, by its games list and the jumper's card.
     void Open(const SavedGame& saved = SavedGame());
-    /// Through the room: its games list, and the jumper's card.
-    void OpenFromRoom(const SavedGame& saved);
 
     static JumperControllerV2& Game() { return *JumperControllerV2::instance; }
     /// The next row's path platform lies that way.

@@ -20,7 +20,7 @@ int GiftsInTheList() {
 }  // namespace
 
 TEST_F(Jumper, AClimbToTheGiftBringsAToyThatOpensInTheRoom) {
-    OpenFromRoom(SavedGame().Adult(UnicornTypes::SmallBlue, -5).Decorations(3).Gifts({}));
+    Open(SavedGame().Decorations(3));
     const int giftRow = Game().GiftRow();
     ASSERT_GT(giftRow, 0);
     EXPECT_LE(giftRow, 8) << "the first climb is a short one";
