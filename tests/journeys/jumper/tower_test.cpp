@@ -1,3 +1,4 @@
+#include "engine/physics/2d/rigid_body_2d.h"
 #include "journeys/jumper/jumper_journey.h"
 #include "minigames/jumper/jumper_platform.h"
 #include "world/save/keys.h"
@@ -120,11 +121,24 @@ INSTANTIATE_TEST_SUITE_P(Jumper, DamagedCounters,
 
 TEST_F(Tower, IceBreaksPieceByPieceWhileStoodOnAndThenDropsTheCreature) {
     Open(SavedGame().Set(keys::MINIGAME_LEVEL, 17).Set(keys::JUMPER_PLATFORMS, 2));
-    ClimbUntil([](const JumperPlatformV2& platform) { return platform.isCollapsing; });
+    // Ice has four pieces and holds for 1.4 s: one piece goes every 0.35 s.
+    ClimbUntil([](const JumperPlatformV2& platform) { return platform.isCollapsing && platform.collapseTime < 2; });
     const JumperPlatformV2& platform = *Game().PlatformAt(Game().animalY, Game().animalX);
     EXPECT_TRUE(platform.hasAnimal);
+    const auto fallen = [&] {
+        const auto pieces = platform.Owner().GetAllInChildren<RigidBody2D>();
+        return std::ranges::count_if(pieces, [](const RigidBody2D* piece) { return !piece->IsKinematic(); });
+    };
+    for (int piece = 0; piece < 3; ++piece) {
+        player.Wait(piece == 0 ? 0.3 : 0.35);
+        EXPECT_EQ(fallen(), piece);
+    }
+    player.Wait(0.35);
+    EXPECT_EQ(fallen(), 3);
+    EXPECT_EQ(Game().jumperState, JumperState::GAMEPLAY);
     player.Until(
-        "the fall", [] { return Game().jumperState == JumperState::FAILED; }, 3.5);
+        "the fall", [] { return Game().jumperState == JumperState::FAILED; }, 0.2);
+    EXPECT_EQ(fallen(), 4);
     EXPECT_TRUE(platform.broken);
     UntilContinuePopup();
 }
