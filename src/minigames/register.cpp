@@ -4,10 +4,12 @@
 #include "minigames/coloring/register.h"
 #include "minigames/frame/register.h"
 #include "minigames/jumper/register.h"
+#include "minigames/postcard/register.h"
 
 void RegisterMinigames() {
     RegisterMinigameFrame();
     RegisterBasketball();
     RegisterColoring();
     RegisterJumper();
+    RegisterPostcard();
 }

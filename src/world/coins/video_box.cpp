@@ -24,7 +24,9 @@ void StartNewDayIfDue() {
 }  // namespace
 
 void VideoBox::Describe(Type<VideoBox>& type) {
-    type.Field("tip", &VideoBox::tip).Field("idlePlayCount", &VideoBox::idlePlayCount);
+    type.Field("tip", &VideoBox::tip)
+        .Field("idlePlayCount", &VideoBox::idlePlayCount)
+        .Field("onClick", &VideoBox::onClick);
 }
 
 bool VideoBox::IsDoubleReward() {
@@ -43,6 +45,7 @@ void VideoBox::OnCreate() {
     skeleton = Owner().Require<Rig>();
     EventTriggerListener::Get(Owner()).OnClick.Add(*this, [this](Node&, const PointerEvent&) {
         PlayAniClicked();
+        if (!onClick.bindings.empty()) return onClick.Run(Owner());
         World::instance->OpenWatchAdGetCoinsPopUp();
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/action_list.h"
 #include "engine/scene/component.h"
 
 class Rig;
@@ -28,6 +29,8 @@ private:
 
     /// The "double" badge.
     Ref<Node> tip;
+    /// What a tap opens, outside the room; in the room, its coins popup.
+    ActionList onClick;
     Ref<Rig> skeleton;
     int idlePlayCount = 3;
     int idlesPlayed = 0;

@@ -1,0 +1,54 @@
+#include "minigames/postcard/postcard_save.h"
+
+#include "creatures/adult/hat_file.h"
+#include "engine/core/logs.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "world/world.h"
+
+void PostcardSave::Describe(Type<PostcardSave>& type) {
+    type.Field("cam", &PostcardSave::cam)
+        .Field("imageWidth", &PostcardSave::imageWidth)
+        .Field("imageHeight", &PostcardSave::imageHeight)
+        .Field("scaleFactor", &PostcardSave::scaleFactor)
+        .Watch("shouldRender", &PostcardSave::shouldRender)
+        .Watch("animalID", &PostcardSave::animalID);
+}
+
+void PostcardSave::Request(UnicornTypes recipient) {
+    animalID = recipient;
+    shouldRender = true;
+}
+
+void PostcardSave::OnLateFrame() {
+    if (!shouldRender) return;
+    if (ConvertToImage()) World::recipientAnimal = static_cast<int>(animalID);
+    shouldRender = false;
+}
+
+Rect PostcardSave::SavedArea() const {
+    const float height = 2 * cam->orthographicSize / static_cast<float>(scaleFactor);
+    const Vec2 size(height * static_cast<float>(imageWidth) / static_cast<float>(imageHeight), height);
+    return {.x = cam->Owner().Position().x - size.x / 2,
+            .y = cam->Owner().Position().y - size.y / 2,
+            .width = size.x,
+            .height = size.y};
+}
+
+bool PostcardSave::ConvertToImage() const {
+    const auto texture = std::make_shared<RenderTexture>(imageWidth, imageHeight);
+    cam->targetTexture = texture;
+    cam->Render();
+    cam->targetTexture = nullptr;
+
+    const Vec2i kept(imageWidth / scaleFactor, imageHeight / scaleFactor);
+    const Image picture = texture->ReadPixels((Vec2i(imageWidth, imageHeight) - kept) / 2, kept);
+    const Path file = HatFile(animalID);
+    try {
+        files::Replace(file, picture.EncodePng());
+        return true;
+    } catch (const std::system_error& failure) {
+        logs::Error("The hat cannot be written to {}: {}", file.string(), failure.what());
+        return false;
+    }
+}

@@ -1,0 +1,34 @@
+#include "minigames/postcard/postcard_stamp.h"
+
+#include "engine/render/camera.h"
+#include "minigames/postcard/postcard_controller.h"
+
+void PostcardStamp::Describe(Type<PostcardStamp>& type) {
+    type.Watch("forceZ", &PostcardStamp::forceZ).Watch("held", &PostcardStamp::IsHeld);
+}
+
+Vec3 PostcardStamp::TouchPoint() const {
+    return PostcardController::instance->gameCam->ScreenToWorld(touch->screenPos);
+}
+
+void PostcardStamp::OnTouch(std::shared_ptr<QuovTouch> newTouch) {
+    touch = std::move(newTouch);
+    touchOffset = Owner().Position() - TouchPoint();
+    touchOffset.z = 0;
+    PostcardController::instance->SortStamps(*this);
+}
+
+void PostcardStamp::OnFrame() {
+    if (!touch) return;
+    const Vec3 at = TouchPoint() + touchOffset;
+    Owner().SetPosition(Vec3(at.x, at.y, Owner().Position().z));
+    if (!touch->HasEnded()) return;
+
+    touch = nullptr;
+    PostcardController& game = *PostcardController::instance;
+    if (game.IsOnHat(*this)) {
+        game.KeepInPicture(*this);
+    } else {
+        game.RemoveStamp(*this);
+    }
+}
