@@ -163,14 +163,15 @@ void PostcardController::GameplayStart() {
 
 // The strip
 
+// The view itself stays on, so that it hears a drag that begins in the frame of the touch that frees it.
 void PostcardController::DisableScroll() {
     scrollRect->StopMovement();
-    scrollRect->SetEnabled(false);
+    scrollRect->horizontal = false;
 }
 
 void PostcardController::TryActivateScroll() {
     const bool dragging = std::ranges::any_of(activeStickers, [](const auto& stamp) { return stamp->IsHeld(); });
-    if (!dragging) scrollRect->SetEnabled(true);
+    if (!dragging) scrollRect->horizontal = true;
 }
 
 // Stickers on the hat
