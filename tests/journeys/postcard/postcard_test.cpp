@@ -231,3 +231,17 @@ TEST_F(Postcard, HomeLeavesForTheRoomAndWritesNoHat) {
         EXPECT_FALSE(entry.path().filename().string().starts_with("Hat")) << entry.path();
     }
 }
+
+TEST_F(Postcard, TheCoinsPopupOpensFromTheVideoBoxAndClosesToOpenAgain) {
+    Open(Grownups(0));
+    player.Tap("@VideoBox");
+    player.Wait(0.5);
+    EXPECT_EQ(player.Count("/Canvas/Popups/WatchAdGetCoins"), 1);
+    EXPECT_EQ(SavedData::GetInt(keys::Tracked(keys::event::CLICKED_ADD_COINS)), 1);
+    player.Tap("!PopupController.Close");
+    player.Wait(0.5);
+    EXPECT_EQ(player.Count("/Canvas/Popups/WatchAdGetCoins"), 0);
+    player.Tap("@VideoBox");
+    player.Wait(0.5);
+    EXPECT_EQ(player.Count("/Canvas/Popups/WatchAdGetCoins"), 1);
+}
