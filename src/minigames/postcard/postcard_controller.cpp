@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/scroll_view.h"
 #include "minigames/postcard/postcard_save.h"
 #include "minigames/postcard/postcard_stamp.h"
@@ -23,6 +24,8 @@ constexpr float PULSE_INCREASE = 0.1f;
 constexpr float PULSE_DELAY = 1;
 /// Between stickers, from back to front.
 constexpr float STAMP_DEPTH_STEP = 0.01f;
+constexpr float HAT_SWELL = 0.12f;
+constexpr float HAT_SWELL_SECONDS = 0.35f;
 
 void PlayOnce(Sounds sound) {
     SoundController::instance->PlaySound(sound);
@@ -151,6 +154,10 @@ void PostcardController::PutOn(const Hats& hat) {
     displayHat->sprite = hat.sprite;
     displayHat->Owner().SetActive(true);
     displayHat->Owner().Require<PolygonCollider2D>().FitToSprite();
+    // From its true size every time: the picture must still fit when hats are changed quickly.
+    tween::Kill(displayHat->Owner());
+    displayHat->Owner().SetLocalScale(1);
+    tween::PunchScale(displayHat->Owner(), HAT_SWELL, HAT_SWELL_SECONDS);
 }
 
 void PostcardController::GameplayStart() {
@@ -195,7 +202,7 @@ void PostcardController::CreateStamp(int index, Vec2 screenPoint) {
 }
 
 void PostcardController::CreateStamp(int index, const std::shared_ptr<QuovTouch>& touch) {
-    MakeStamp(index, gameCam->ScreenToWorld(touch->screenPos)).Require<PostcardStamp>().OnTouch(touch);
+    MakeStamp(index, gameCam->ScreenToWorld(touch->screenPos)).Require<PostcardStamp>().Grab(touch);
     DisableScroll();
     PlayOnce(Sounds::ButtonClick);
 }

@@ -1,7 +1,9 @@
 #include "minigames/postcard/postcard_stamp.h"
 
 #include "engine/render/camera.h"
+#include "engine/tween/tween.h"
 #include "minigames/postcard/postcard_controller.h"
+#include "world/audio/sound_controller.h"
 
 void PostcardStamp::Describe(Type<PostcardStamp>& type) {
     type.Watch("forceZ", &PostcardStamp::forceZ).Watch("held", &PostcardStamp::IsHeld);
@@ -11,7 +13,19 @@ Vec3 PostcardStamp::TouchPoint() const {
     return PostcardController::instance->gameCam->ScreenToWorld(touch->screenPos);
 }
 
+namespace {
+
+constexpr float LANDING_SWELL = 0.15f;
+constexpr float LANDING_SECONDS = 0.25f;
+
+}  // namespace
+
 void PostcardStamp::OnTouch(std::shared_ptr<QuovTouch> newTouch) {
+    SoundController::instance->PlaySound(Sounds::PickAnObject);
+    Grab(std::move(newTouch));
+}
+
+void PostcardStamp::Grab(std::shared_ptr<QuovTouch> newTouch) {
     touch = std::move(newTouch);
     touchOffset = Owner().Position() - TouchPoint();
     touchOffset.z = 0;
@@ -28,6 +42,8 @@ void PostcardStamp::OnFrame() {
     PostcardController& game = *PostcardController::instance;
     if (game.IsOnHat(*this)) {
         game.KeepInPicture(*this);
+        tween::PunchScale(Owner(), LANDING_SWELL, LANDING_SECONDS);
+        SoundController::instance->PlaySound(Sounds::Pop);
     } else {
         game.RemoveStamp(*this);
     }

@@ -11,6 +11,8 @@ public:
     static void Describe(Type<PostcardStamp>& type);
 
     void OnTouch(std::shared_ptr<QuovTouch> touch) override;
+    /// Follows the finger from now on, without a sound.
+    void Grab(std::shared_ptr<QuovTouch> touch);
     bool IsHeld() const { return touch != nullptr; }
 
     /// Its depth among the stickers.
