@@ -42,6 +42,9 @@ void PostcardStamp::OnFrame() {
     PostcardController& game = *PostcardController::instance;
     if (game.IsOnHat(*this)) {
         game.KeepInPicture(*this);
+        // A sticker dropped again while it still wobbles must not grow.
+        tween::Kill(Owner());
+        Owner().SetLocalScale(1);
         tween::PunchScale(Owner(), LANDING_SWELL, LANDING_SECONDS);
         SoundController::instance->PlaySound(Sounds::Pop);
     } else {
