@@ -10,6 +10,7 @@ Value BenchSprites();
 Value BenchStartUp();
 Value BenchDownload();
 Value BenchColoring();
+Value BenchPostcard();
 
 /// Wall-clock timings of one piece of work.
 class Timings {

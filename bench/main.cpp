@@ -19,6 +19,8 @@ constexpr Benchmark BENCHMARKS[] = {
     {"download", "64 MiB from a loopback server: memory, and time against curl", BenchDownload},
     {"coloring", "a quick brush stroke and a bucket fill into a page-sized region, and reading and encoding it",
      BenchColoring},
+    {"postcard", "the picture of a hat with a dozen stickers that a creature is sent, taken and encoded",
+     BenchPostcard},
 };
 
 int Run(const Benchmark& benchmark) {

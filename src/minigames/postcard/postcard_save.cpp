@@ -35,17 +35,24 @@ Rect PostcardSave::SavedArea() const {
             .height = size.y};
 }
 
-bool PostcardSave::ConvertToImage() const {
+void PostcardSave::OnCreate() {
+    if (!cam) cam = Owner().Get<Camera>();
+}
+
+Image PostcardSave::TakePicture() const {
     const auto texture = std::make_shared<RenderTexture>(imageWidth, imageHeight);
     cam->targetTexture = texture;
     cam->Render();
     cam->targetTexture = nullptr;
 
     const Vec2i kept(imageWidth / scaleFactor, imageHeight / scaleFactor);
-    const Image picture = texture->ReadPixels((Vec2i(imageWidth, imageHeight) - kept) / 2, kept);
+    return texture->ReadPixels((Vec2i(imageWidth, imageHeight) - kept) / 2, kept);
+}
+
+bool PostcardSave::ConvertToImage() const {
     const Path file = HatFile(animalID);
     try {
-        files::Replace(file, picture.EncodePng());
+        files::Replace(file, TakePicture().EncodePng());
         return true;
     } catch (const std::system_error& failure) {
         logs::Error("The hat cannot be written to {}: {}", file.string(), failure.what());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "creatures/animal_data.h"
+#include "engine/core/image.h"
 #include "engine/scene/component.h"
 
 class Camera;
@@ -16,14 +17,18 @@ public:
     void Request(UnicornTypes recipient);
     /// What the kept part of the picture shows, in the world.
     Rect SavedArea() const;
+    /// The kept part of what the camera sees now.
+    Image TakePicture() const;
     /// False, with the earlier file untouched, when it cannot be written.
     bool ConvertToImage() const;
 
     bool shouldRender = false;
 
 private:
+    void OnCreate() override;
     void OnLateFrame() override;
 
+    /// The camera on its own node, unless the scene says otherwise.
     Ref<Camera> cam;
     int imageWidth = 2000;
     int imageHeight = 1600;
