@@ -7,6 +7,13 @@
 #include "world/save/saved_data.h"
 #include "world/world.h"
 
+namespace {
+
+/// An egg that cannot take a hat yet stays in the background.
+constexpr Color WAITING_TINT{1, 1, 1, 0.45f};
+
+}  // namespace
+
 void PostcardRecipient::Describe(Type<PostcardRecipient>& type) {
     type.Field("button", &PostcardRecipient::button)
         .Field("img", &PostcardRecipient::img)
@@ -20,6 +27,7 @@ void PostcardRecipient::OnStart() {
     // Eggs and newborns have no head for a hat.
     constexpr int NEWBORN = static_cast<int>(AnimalLifeTypes::Newborn);
     button->interactable = SavedData::GetInt(keys::LifeStage(NameOf(kind)), -1) > NEWBORN;
+    if (!button->interactable) img->color = WAITING_TINT;
 }
 
 void PostcardRecipient::Send() {
