@@ -5,6 +5,7 @@
 #include "foundation/register.h"
 #include "host/register.h"
 #include "minigames/register.h"
+#include "promotion/register.h"
 #include "resources/register.h"
 #include "shell/register.h"
 #include "world/register.h"
@@ -15,6 +16,7 @@ void RegisterGame() {
     RegisterResources();
     RegisterHost();
     RegisterShell();
+    RegisterPromotion();
     RegisterWorld();
     RegisterCreatures();
     RegisterMinigames();

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "journeys/journey.h"
 #include "journeys/steps.h"
+#include "promotion/promote_manager.h"
 #include "shell/native/qv_utils.h"
 
 using testing::Contains;
@@ -104,6 +105,8 @@ TEST_F(Launch, TheLogFallsSilentUntilItsCornersAreTapped) {
     player.Until("@LaunchSceneScript");
     EXPECT_THAT(player.TakeLog(), Contains(Field(&LogEntry::text, "SettingAsset中日志已关闭，需要调试请打开！！")));
     EXPECT_FALSE(logs::IsEnabled());
+    // The promotion client's lines follow the log's own switch from now on.
+    EXPECT_TRUE(MoreGame::PromoteManager::isPromoteLogEnabled);
     TapCorners("LT RB LB RT LB");
     EXPECT_TRUE(logs::IsEnabled());
 }

@@ -27,6 +27,13 @@ LocalTime ToLocal(double moment) {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
+int UtcOffset(double moment) {
+    const auto seconds = static_cast<std::time_t>(std::floor(moment));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return static_cast<int>(local.tm_gmtoff);
+}
+
 std::string ToText(double moment) {
     const LocalTime t = ToLocal(moment);
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);

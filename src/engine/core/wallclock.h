@@ -14,6 +14,8 @@ namespace wallclock {
 
 double Now();
 LocalTime ToLocal(double moment);
+/// How far the local time zone is ahead of UTC at that moment, in seconds.
+int UtcOffset(double moment);
 /// Local "YYYY-MM-DD HH:MM:SS".
 std::string ToText(double moment);
 /// None unless the text is a real date in the form of `ToText`.

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "foundation/settings/setting_reader.h"
+#include "promotion/promote_manager.h"
 #include "resources/background/background_res_manager.h"
 #include "resources/bundles/asset_bundle_manager.h"
 #include "resources/resources_manager.h"
@@ -43,6 +44,8 @@ void ApplyLogSetting() {
     logs::Write(LogLevel::Error, isEnabled ? "SettingAsset中日志已开启，上线包请关闭！！"
                                            : "SettingAsset中日志已关闭，需要调试请打开！！");
     logs::SetEnabled(isEnabled);
+    // The promotion client's lines then follow the engine log's switch.
+    MoreGame::PromoteManager::isPromoteLogEnabled = true;
 }
 
 void SwitchConsole(bool isEnabled) {

@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/platform/desktop.h"
 #include "host/host.h"
+#include "promotion/promote_manager.h"
 
 namespace YUVEX {
 
@@ -12,6 +13,11 @@ std::optional<std::string> QVChannelUtils::CallAction_RetStr(int actiontype, std
 
 bool QVChannelUtils::CallAction_RetBool(int actiontype) {
     return CallAction_RetStr(actiontype) == ACTION_RESULT_YES;
+}
+
+bool QVChannelUtils::IsAllowMoreGame() {
+    const MoreGame::PromoteManager* client = MoreGame::PromoteManager::Instance();
+    return client && client->isMoreGameEnabled();
 }
 
 int QVChannelUtils::GetNotchWidth() {

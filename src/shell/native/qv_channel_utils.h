@@ -30,6 +30,8 @@ public:
     /// Whether free items are on offer even without a video. Never on a channel that has a store.
     static bool IsForceGetFreeItem() { return !IsAllowStore() && CallAction_RetBool(CHANNEL_FORCE_FREE_ITEM); }
 
+    /// The promotion client's answer; the host is not asked.
+    static bool IsAllowMoreGame();
     static int GetNotchWidth();
     /// Chinese or English: the channel's choice, or else the device's.
     static SystemLanguage GetLanguageByChannel();

@@ -131,6 +131,8 @@ public:
     static void ReportMoreGameShow(std::string_view param);
     static void ReportMoreGameClick(std::string_view param);
     static void NavigateToMiniGame(std::string_view packageId);
+    /// Starts the cross-promotion client.
+    static void InitPromote();
 
     // Banners, offer walls, feed lists and native ads
 

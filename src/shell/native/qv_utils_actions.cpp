@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/text.h"
+#include "promotion/promote_manager.h"
 #include "shell/native/qv_utils.h"
 
 namespace {
@@ -144,6 +145,10 @@ void QVUtils::ReportMoreGameClick(std::string_view param) {
 
 void QVUtils::NavigateToMiniGame(std::string_view packageId) {
     CallAction_Void(ACTION_VOID_TO_MINIGAME, packageId);
+}
+
+void QVUtils::InitPromote() {
+    if (MoreGame::PromoteManager* client = MoreGame::PromoteManager::Instance()) client->DoInit();
 }
 
 // Banners, offer walls, feed lists and native ads

@@ -1,0 +1,66 @@
+#include "promotion/g.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/core/wallclock.h"
+#include "foundation/settings/setting_reader.h"
+
+namespace {
+
+constexpr double SECONDS_PER_HOUR = 3600;
+
+/// Empty while the server is: nothing may be sent to a path of no server.
+std::string On(const std::string& server, std::string_view path) {
+    return server.empty() ? std::string() : server + std::string(path);
+}
+
+const SettingAsset& Settings() {
+    return *SettingReader::AssetObject();
+}
+
+}  // namespace
+
+std::string G::BASE_PROMOTE_URL() {
+    return On(Settings().PromotionServer, "/promote_app");
+}
+
+std::string G::AD_ICON_ENTRY_URL() {
+    return On(Settings().PromotionServer, "/promote_app/more/icon_info/v1");
+}
+
+std::string G::AD_URL_INTERSITIAL() {
+    return On(Settings().PromotionServer, "/promote_app/cross/ad_info/v1");
+}
+
+std::string G::REPORT_BASE_URL() {
+    return On(Settings().ReportServer, "/v2");
+}
+
+std::string G::REPORT_URL_AD() {
+    return On(Settings().ReportServer, "/v2/promo");
+}
+
+std::string G::BASE_URL() {
+    return Settings().ManagementServer;
+}
+
+std::string G::AD_URL_MANAGE_INFO() {
+    return On(Settings().ManagementServer, "/moregame_manage/app/an/ad_manage_info/v0827");
+}
+
+bool G::IsCacheValid(const Path& path) {
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(path, error);
+    if (error) return false;
+    const auto since1970 = std::chrono::file_clock::to_sys(written).time_since_epoch();
+    const double writtenAt = std::chrono::duration<double>(since1970).count();
+    return (wallclock::Now() - writtenAt) / SECONDS_PER_HOUR <= CACHE_DATA_HOURS;
+}
+
+std::string G::GetDateString() {
+    const LocalTime today = wallclock::ToLocal(wallclock::Now());
+    return fmt::format("{}-{}-{}", today.year, today.month, today.day);
+}
