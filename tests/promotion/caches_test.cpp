@@ -1,0 +1,126 @@
+#include <filesystem>
+
+#include "engine/core/folders.h"
+#include "engine/core/image.h"
+#include "engine/core/prefs.h"
+#include "engine/render/texture.h"
+#include "promotion/promotion_test.h"
+#include "support/test_video.h"
+
+namespace {
+
+using MoreGame::PromoteManager;
+
+constexpr const char* OFFER = "/promote_app/cross/ad_info/v1";
+
+std::string VideoOffer(const std::string& video) {
+    return R"({"act":1,"data":{"appLink":"l","appName":"Pony","appId":"p1","materialType":"vid","linkType":"store",)"
+           R"("appLaunchUrl":"pony://","videoJumpDelay":3,"isVideoSkip":1,"materials":{"vid":")" +
+           video + R"(","name":"Pony","pic":"","desc":"Gallop"}}})";
+}
+
+using Caches = PromotionTest;
+
+TEST_F(Caches, APictureIsDownloadedOnceAndThenComesFromItsFile) {
+    TestServer server;
+    server.Route("/a/icon.png", {.body = Image(65, 65).EncodePng()});
+    server.Route("/b/icon.png", {.body = Image(80, 40).EncodePng()});
+    server.Route("/small.png", {.body = Image(64, 64).EncodePng()});
+    PromoteManager& client = Client();
+    for (const char* path : {"/a/icon.png", "/b/icon.png", "/small.png"}) {
+        EXPECT_FALSE(client.GetTexture(server.Url(path)));
+        EXPECT_FALSE(client.GetTexture(server.Url(path)));
+    }
+    ASSERT_TRUE(RunUntil([&] { return client.GetTexture(server.Url("/b/icon.png")) != nullptr; }));
+    RunUntil([&] { return client.GetTexture(server.Url("/a/icon.png")) != nullptr; });
+    EXPECT_EQ(client.GetTexture(server.Url("/a/icon.png"))->Width(), 65);
+    EXPECT_EQ(client.GetTexture(server.Url("/b/icon.png"))->Width(), 80);
+    EXPECT_FALSE(client.GetTexture(server.Url("/small.png")));
+    EXPECT_EQ(server.Requests().size(), 3u);
+
+    client.SaveDict();
+    client.InitDict();
+    EXPECT_EQ(client.GetTexture(server.Url("/b/icon.png"))->Width(), 80);
+    EXPECT_EQ(server.Requests().size(), 3u);
+}
+
+TEST_F(Caches, TheIndexForgetsLinesThatNameNoFile) {
+    const Path kept = folder.path / "kept.png";
+    files::Write(kept, Image(70, 70).EncodePng());
+    prefs::SetString(PromoteManager::CACHE_KEY, "http://x/kept.png|" + kept.string() + "\nhttp://x/gone.png|" +
+                                                    (folder.path / "gone.png").string() + "\na|b|c\n");
+    Client().InitDict();
+    EXPECT_EQ(prefs::GetString(PromoteManager::CACHE_KEY), "http://x/kept.png|" + kept.string() + "\n");
+    EXPECT_EQ(Client().GetTexture("http://x/kept.png")->Width(), 70);
+}
+
+TEST_F(Caches, FileNamesKeepAddressesApartAndStayInsideTheirFolder) {
+    EXPECT_NE(PromoteManager::ImageFileName("http://a/icon.png"), PromoteManager::ImageFileName("http://b/icon.png"));
+    EXPECT_TRUE(PromoteManager::ImageFileName("http://a/icon.png").ends_with("_icon.png"));
+    for (const char* hostile : {"http://a/..", "http://a/x%2F..%2Fprefs", "http://a/", "http://a/.hidden"}) {
+        EXPECT_EQ(PromoteManager::ImageFileName(hostile), std::to_string(PromoteManager::HashText(hostile)));
+    }
+    EXPECT_EQ(PromoteManager::HashText(""), 371857150);
+    EXPECT_EQ(PromoteManager::HashText("abc"), 1099313834);
+    EXPECT_TRUE(PromoteManager::GetVideoShortLocalPath("http://a/clip.mp4").ends_with(".mp4"));
+    EXPECT_EQ(PromoteManager::GetVideoShortLocalPath("http://a/clip"),
+              "more_game/video/" + std::to_string(PromoteManager::HashText("http://a/clip")));
+}
+
+TEST_F(Caches, AVideoOfferIsReadyOnceItsWholeVideoIsCachedAndStaysSoAfterARestart) {
+    TestServer server;
+    const std::string video = MakeTestVideo(1);
+    server.Route("/clip.mp4", {.body = video});
+    server.Route(OFFER, {.body = VideoOffer(server.Url("/clip.mp4"))});
+    UseServer(server);
+    PromoteManager& client = Client();
+    ASSERT_TRUE(RunUntil([&] { return client.QueuedInterstitialCount() == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return client.isInterstitialReady(); }));
+    const Path path = PromoteManager::GetVideoFullLocalPath(server.Url("/clip.mp4"));
+    EXPECT_EQ(files::Read(path), video);
+    EXPECT_TRUE(client.isIntertitialVideo());
+    EXPECT_EQ(client.currentInterstitial()->materialsVid.desc, "Gallop");
+}
+
+TEST_F(Caches, AVideoCutShortIsNeverTakenForACachedOne) {
+    TestServer server;
+    const std::string video = MakeTestVideo(1);
+    server.Route("/clip.mp4", {.body = video, .cutAfter = video.size() / 2});
+    server.Route(OFFER, {.body = VideoOffer(server.Url("/clip.mp4"))});
+    UseServer(server);
+    PromoteManager& client = Client();
+    ASSERT_TRUE(RunUntil([&] { return Count(server, "/clip.mp4") == 1; }));
+    RunFrames(30);
+    EXPECT_FALSE(client.isInterstitialReady());
+    EXPECT_FALSE(files::Exists(PromoteManager::GetVideoFullLocalPath(server.Url("/clip.mp4"))));
+}
+
+TEST_F(Caches, OnlyWebAddressesAreFetched) {
+    const Path secret = folder.path / "secret.mp4";
+    files::Write(secret, std::string(100, 'x'));
+    TestServer server;
+    server.Route(OFFER, {.body = VideoOffer("file://" + secret.string())});
+    UseServer(server);
+    ASSERT_TRUE(RunUntil([&] { return Client().QueuedInterstitialCount() == 1; }));
+    RunFrames(30);
+    EXPECT_FALSE(Client().isInterstitialReady());
+    EXPECT_FALSE(files::Exists(PromoteManager::GetVideoFullLocalPath("file://" + secret.string())));
+}
+
+TEST_F(Caches, AnOfferWhoseVideoNeverArrivesIsDroppedAfterItsTries) {
+    TestServer server;
+    server.Route(OFFER, {.body = VideoOffer(server.Url("/missing.mp4"))});
+    UseServer(server);
+    PromoteManager& client = Client();
+    ASSERT_TRUE(RunUntil([&] { return client.QueuedInterstitialCount() == 1; }));
+    SettingReader::AssetObject()->PromotionServer.clear();
+    for (int pass = 0; pass < 4; ++pass) {
+        EXPECT_FALSE(client.isInterstitialReady());
+        RunFrames(5);
+    }
+    EXPECT_FALSE(client.isInterstitialReady());
+    EXPECT_EQ(client.QueuedInterstitialCount(), 0u);
+    EXPECT_FALSE(client.currentInterstitial());
+}
+
+}  // namespace
