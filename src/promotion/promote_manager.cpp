@@ -10,6 +10,7 @@
 #include "engine/core/rng.h"
 #include "engine/core/wallclock.h"
 #include "engine/platform/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "foundation/input/runtime_debug.h"
 #include "promotion/g.h"
@@ -41,6 +42,12 @@ std::string RequestLanguage() {
 
 std::string LastSegment(const std::string& url) {
     return url.substr(url.find_last_of('/') + 1);
+}
+
+/// A built-in picture on a texture of its own, or none.
+std::shared_ptr<Texture> PictureResource(const std::string& name) {
+    const auto picture = assets::Load<Sprite>(name);
+    return picture ? picture->CutOut() : nullptr;
 }
 
 void WriteLog(LogLevel level, std::string_view message) {
@@ -175,12 +182,12 @@ DisplayModel PromoteManager::GetRandomIcon(bool isSelfFetchEnable) {
     }
     if (const std::optional<keyValuePair> game = I18N::GetRandomPromoteGame()) {
         const std::string picture = DEFAULT_ICON_FOLDER + game->key.substr(0, game->key.find('_'));
-        if (auto texture = assets::Load<Texture>(picture)) {
+        if (auto texture = PictureResource(picture)) {
             return {
                 .icon = std::move(texture), .link = game->value, .markType = "ad", .roundAngle = DEFAULT_ROUND_ANGLE};
         }
     }
-    if (!mDefaultIcon) mDefaultIcon = assets::Load<Texture>(DEFAULT_ICON);
+    if (!mDefaultIcon) mDefaultIcon = PictureResource(DEFAULT_ICON);
     return {.icon = mDefaultIcon};
 }
 

@@ -1,8 +1,11 @@
 #include "promotion/register.h"
 
 #include "engine/scene/type.h"
+#include "promotion/embeded_more_game_script.h"
+#include "promotion/more_game_button_shake.h"
 #include "promotion/promote_manager.h"
+#include "promotion/web_image.h"
 
 void RegisterPromotion() {
-    RegisterComponents<MoreGame::PromoteManager>();
+    RegisterComponents<MoreGame::PromoteManager, MoreGame::EmbededMoreGameScript, MoreGameButtonShake, WebImage>();
 }
