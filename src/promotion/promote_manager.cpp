@@ -211,6 +211,24 @@ bool PromoteManager::isIntertitialVideo() {
     return offer && offer->materialType == "vid";
 }
 
+std::optional<DisplayInterstitialModel> PromoteManager::GetInterstitialDisplayModel() {
+    if (!isInterstitialReady()) return std::nullopt;
+    const InterstitialDataModel& offer = *currentInterstitial();
+    return DisplayInterstitialModel{.videoUrl = offer.materialsVid.vid,
+                                    .videoSkipDelay = offer.videoJumpDelay,
+                                    .gameIconUrl = offer.icon,
+                                    .gameName = offer.appName,
+                                    .gameDesc = offer.materialsVid.desc,
+                                    .isShowSkip = offer.isVideoSkip,
+                                    .bgUrl = offer.materialsVid.pic,
+                                    .appLink = offer.appLink,
+                                    .packageName = offer.appId,
+                                    .pictureId = offer.materialsPic.pic,
+                                    .pictureName = offer.materialsPic.pic,
+                                    .videoName = offer.materialsVid.name,
+                                    .videoId = offer.materialsVid.vid};
+}
+
 bool PromoteManager::isInterstitialReady() {
     // Each offer is recycled at most once in a pass, so this ends.
     while (true) {

@@ -37,6 +37,8 @@ public:
     /// Lets the held offer go, as a surface does once it has shown it.
     void ClearCurrentInterstitial() { mCurrentInterstitial.reset(); }
     bool isIntertitialVideo();
+    /// What the interstitial of the held offer shows; none unless an offer is ready.
+    std::optional<DisplayInterstitialModel> GetInterstitialDisplayModel();
     /// Counts a try of a video offer and starts its download when the file is still missing.
     void CacheVideo(InterstitialDataModel& model);
     size_t QueuedInterstitialCount() const { return mInterstitialData.size(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/settings/setting_reader.h"
+#include "host/register.h"
 #include "promotion/promote_manager.h"
 #include "promotion/register.h"
 #include "shell/shell_test.h"
@@ -14,6 +15,7 @@ protected:
     static constexpr const char* DEVICE = "device-1";
 
     PromotionTest() {
+        RegisterHost();
         RegisterPromotion();
         host::SetAnswer(QVUtils::ACTION_RETSTR_GET_YUVEX_CHANNEL_NAME, "google");
         host::SetAnswer(QVUtils::ACTION_RETSTR_GET_ANDROID_PACKAGENAME, BUNDLE);
