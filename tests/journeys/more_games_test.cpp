@@ -1,0 +1,28 @@
+#include "engine/net/http.h"
+#include "journeys/journey.h"
+#include "promotion/promote_manager.h"
+#include "shell/native/qv_utils.h"
+
+namespace {
+
+using MoreGames = Journey;
+
+TEST_F(MoreGames, OutOfTheBoxTheButtonAndTheClientOpenNoConnection) {
+    player.HostAnswer(QVUtils::ACTION_RETSTR_GET_MOREGAME_ENABLED, "1");
+    player.Until("!MoreGame::EmbededMoreGameScript.OnTap");
+    player.Wait(1);
+    player.Tap("!MoreGame::EmbededMoreGameScript.OnTap");
+    EXPECT_EQ(player.TakeHostCalls().back().action, QVUtils::ACTION_VOID_MOREGAME_SHOW_DIALOG);
+    player.Tap("!World.StartGame");
+    player.UntilScene("Game");
+    player.Show("interstitial");
+    player.Wait(1);
+    player.Tap("!MoreGame::InterstitialPicPanel.Close");
+    player.Wait(2);
+    player.Tap("!MoreGame::EmbededMoreGameScript.OnTap");
+    player.Wait(40);
+    EXPECT_TRUE(MoreGame::PromoteManager::Instance());
+    EXPECT_EQ(http::TotalCount(), 0);
+}
+
+}  // namespace
