@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "promotion/g.h"
 #include "promotion/interstitial_pic_panel.h"
+#include "promotion/interstitial_video_panel.h"
 #include "promotion/promote_manager.h"
 #include "shell/native/qv_utils.h"
 
@@ -46,6 +47,7 @@ bool Open(const DisplayInterstitialModel& model, bool isVideo) {
     open = &panel;
     SendCrossPromoteMessage(CROSSPROMOTE_START);
     if (auto* picture = panel.GetInChildren<InterstitialPicPanel>(true)) picture->SetData(model);
+    if (auto* video = panel.GetInChildren<InterstitialVideoPanel>(true)) video->SetData(model);
     return true;
 }
 

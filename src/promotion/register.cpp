@@ -3,11 +3,13 @@
 #include "engine/scene/type.h"
 #include "promotion/embeded_more_game_script.h"
 #include "promotion/interstitial_pic_panel.h"
+#include "promotion/interstitial_video_panel.h"
 #include "promotion/more_game_button_shake.h"
 #include "promotion/promote_manager.h"
 #include "promotion/web_image.h"
 
 void RegisterPromotion() {
     RegisterComponents<MoreGame::PromoteManager, MoreGame::EmbededMoreGameScript, MoreGameButtonShake, WebImage>();
-    RegisterComponents<MoreGame::InterstitialPicPanel>();
+    RegisterComponents<MoreGame::InterstitialPicPanel, MoreGame::InterstitialVideoPanel, MoreGame::VideoPlayPanel,
+                       MoreGame::FinalPanel>();
 }

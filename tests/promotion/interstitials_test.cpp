@@ -1,11 +1,14 @@
 #include "engine/core/image.h"
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
+#include "engine/video/video_player.h"
 #include "foundation/json/json_object.h"
 #include "promotion/interstitial_pic_panel.h"
+#include "promotion/interstitial_video_panel.h"
 #include "promotion/promote_ui_manager.h"
 #include "promotion/promotion_test.h"
 #include "promotion/web_image.h"
+#include "support/test_video.h"
 
 namespace {
 
@@ -28,6 +31,7 @@ protected:
         UseServer(server);
         QVUtils::OnInterstitialStart.Add(*application, [this] { messages += "start "; });
         QVUtils::OnInterstitialStop.Add(*application, [this] { messages += "stop "; });
+        QVUtils::OnInterstitialFail.Add(*application, [this] { messages += "fail "; });
     }
 
     /// The reports the server got, as JSON.
@@ -80,6 +84,39 @@ TEST_F(Interstitials, NoneOpensWithoutAReadyOffer) {
     EXPECT_FALSE(ui::ShowInterstitial());
     EXPECT_FALSE(ui::InterstitialObject());
     EXPECT_EQ(messages, "");
+}
+
+TEST_F(Interstitials, AVideoOfferPlaysItsVideoAndThenItsEndCard) {
+    server.Route("/clip.mp4", {.body = MakeTestVideo(1)});
+    server.Route(OFFER, {.body = R"({"act":1,"data":{"appLink":"https://store.example/pony","appName":"Pony",)"
+                                 R"("appId":"p1","materialType":"vid","linkType":"store","appLaunchUrl":"",)"
+                                 R"("videoJumpDelay":0,"isVideoSkip":false,"materials":{"vid":")" +
+                                 server.Url("/clip.mp4") + R"(","name":"Pony","pic":"","desc":"Gallop"}}})"});
+    ASSERT_TRUE(RunUntil([] { return PromoteManager::Instance()->isInterstitialReady(); }));
+    ASSERT_TRUE(ui::ShowInterstitial());
+    Node& panel = *ui::InterstitialObject();
+    EXPECT_EQ(panel.name, "InterstitialPanelVid_L");
+    auto& video = *panel.GetInChildren<VideoPlayer>();
+    ASSERT_TRUE(RunUntil([&] { return video.IsPlaying(); }));
+    EXPECT_FALSE(panel.Find("~Skip")->IsActive());
+    EXPECT_EQ(messages, "start ");
+
+    RunSeconds(1.5);
+    EXPECT_EQ(messages, "start stop ");
+    auto* card = panel.GetInChildren<MoreGame::FinalPanel>();
+    ASSERT_TRUE(card);
+    card->Close();
+    RunFrames();
+    EXPECT_FALSE(ui::InterstitialObject());
+    EXPECT_EQ(messages, "start stop stop ");
+}
+
+TEST_F(Interstitials, AVideoThatCannotPlayMovesOnToTheEndCard) {
+    SettingReader::AssetObject()->PromotionServer.clear();
+    ASSERT_TRUE(ui::Open({.videoUrl = server.Url("/gone.mp4"), .gameName = "Pony", .packageName = "p1"}, true));
+    RunFrames(3);
+    EXPECT_EQ(messages, "start fail stop ");
+    ASSERT_TRUE(ui::InterstitialObject()->GetInChildren<MoreGame::FinalPanel>());
 }
 
 }  // namespace

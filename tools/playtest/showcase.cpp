@@ -10,11 +10,18 @@ void LogAnswer(int tag, const std::string& answer) {
     logs::Info("The answer to question {} is {}", tag, answer);
 }
 
-/// The offer that the promotion server holds, or else one of this picture.
-void ShowPictureInterstitial(const std::string& picture) {
+/// The offer that the promotion server holds, or else an example: "video" for a video offer whose video is missing,
+/// so that its end card follows, anything else for a picture offer of that address.
+void ShowInterstitial(const std::string& kind) {
     if (MoreGame::PromoteUIManager::ShowInterstitial()) return;
-    MoreGame::PromoteUIManager::Open({.appLink = "about:videos", .packageName = "example", .pictureId = picture},
-                                     false);
+    const bool isVideo = kind == "video";
+    MoreGame::PromoteUIManager::Open({.videoUrl = isVideo ? "http://127.0.0.1/missing.mp4" : "",
+                                      .gameName = "Glimmerhoof",
+                                      .gameDesc = "Hatch, feed and play",
+                                      .appLink = "about:videos",
+                                      .packageName = "example",
+                                      .pictureId = isVideo ? "" : kind},
+                                     isVideo);
 }
 
 }  // namespace
@@ -33,7 +40,7 @@ const std::vector<Exhibit>& Showcase() {
         {"exit", "", [](auto&) { QVUtils::CallAction_Void(QVUtils::ACTION_VOID_CONFIRM_QUIT); }},
         {"interlude", "[KEY]", [](auto& key) { QVUtils::PlayGetFreeRewardVideo(key); }},
         // The game's own, which its promotion server's offers open
-        {"interstitial", "[PICTURE]", ShowPictureInterstitial},
+        {"interstitial", "[video|PICTURE]", ShowInterstitial},
     };
     return exhibits;
 }
