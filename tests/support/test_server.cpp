@@ -1,12 +1,44 @@
 #include "support/test_server.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include "engine/core/text.h"
 
+namespace {
+
+template <class T, auto FREE>
+using Owned = std::unique_ptr<T, std::integral_constant<decltype(FREE), FREE>>;
+
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+    constexpr long VALID_SECONDS = 3600;
+    const Owned<EVP_PKEY, &EVP_PKEY_free> key(EVP_EC_gen("P-256"));
+    const Owned<X509, &X509_free> certificate(X509_new());
+    if (!key || !certificate) throw std::runtime_error("cannot make a certificate");
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), VALID_SECONDS);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    const auto* host = reinterpret_cast<const unsigned char*>("127.0.0.1");
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, host, -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    // The server keeps references of its own.
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+}  // namespace
+
 struct TestServer::State {
-    httplib::Server server;
-    int port = server.bind_to_any_port("127.0.0.1");
+    explicit State(Security security)
+        : server(security == Security::SelfSigned ? SelfSignedServer() : std::make_unique<httplib::Server>()),
+          scheme(security == Security::SelfSigned ? "https" : "http") {}
+
+    std::unique_ptr<httplib::Server> server;
+    const std::string scheme;
+    int port = server->bind_to_any_port("127.0.0.1");
     std::mutex mutex;
     std::map<std::string, std::function<Reply(const Request&)>> routes;
     std::vector<Request> requests;
@@ -42,7 +74,7 @@ struct TestServer::State {
     }
 };
 
-TestServer::TestServer() : state(std::make_unique<State>()) {
+TestServer::TestServer(Security security) : state(std::make_unique<State>(security)) {
     const auto handle = [this](const httplib::Request& in, httplib::Response& out) {
         Request request{in.method, in.path, {}, in.body};
         for (const auto& [name, value] : in.headers) request.headers[text::Lower(name)] = value;
@@ -51,15 +83,15 @@ TestServer::TestServer() : state(std::make_unique<State>()) {
         state->SendBody(reply, out);
         for (const auto& [name, value] : reply.headers) out.set_header(name, value);
     };
-    state->server.Get(".*", handle).Post(".*", handle);
-    state->thread = std::jthread([this] { state->server.listen_after_bind(); });
-    while (!state->server.is_running()) std::this_thread::yield();
+    state->server->Get(".*", handle).Post(".*", handle);
+    state->thread = std::jthread([this] { state->server->listen_after_bind(); });
+    while (!state->server->is_running()) std::this_thread::yield();
 }
 
 TestServer::~TestServer() {
     state->closing = true;
     state->closing.notify_all();
-    state->server.stop();
+    state->server->stop();
     state->thread.join();
 }
 
@@ -91,7 +123,7 @@ void TestServer::Stall(const std::string& path) {
 }
 
 std::string TestServer::Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(state->port) + path;
+    return state->scheme + "://127.0.0.1:" + std::to_string(state->port) + path;
 }
 
 std::vector<TestServer::Request> TestServer::Requests() const {

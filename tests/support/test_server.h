@@ -9,6 +9,12 @@
 /// A real HTTP server on a free loopback port, for as long as the object lives.
 class TestServer {
 public:
+    enum class Security {
+        Plain,
+        /// HTTPS, with a certificate that the server signed itself and that no client should trust.
+        SelfSigned,
+    };
+
     struct Request {
         std::string method;
         std::string path;
@@ -28,7 +34,7 @@ public:
         bool tellsLength = true;
     };
 
-    TestServer();
+    explicit TestServer(Security security = Security::Plain);
     ~TestServer();
 
     /// Answers GET and POST for a path, on the server's threads. Other paths get 404.

@@ -50,6 +50,16 @@ TEST_F(Http, EachFailureIsToldApart) {
     }
 }
 
+TEST_F(Http, AServerWhoseCertificateIsNotTrustedIsRefused) {
+    TestServer untrusted(TestServer::Security::SelfSigned);
+    untrusted.Route("/page", {200, "secret"});
+    const auto response = http::Perform({untrusted.Url("/page")});
+    EXPECT_EQ(response.failure, Failure::Network);
+    EXPECT_THAT(response.error, testing::HasSubstr("certificate"));
+    EXPECT_EQ(response.body, "");
+    EXPECT_TRUE(untrusted.Requests().empty());
+}
+
 TEST_F(Http, ARoutineAwaitsAFetchAndItsOwnersEndStopsIt) {
     server.Route("/page", {200, "hello"});
     server.Stall("/slow");
