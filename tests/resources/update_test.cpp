@@ -114,10 +114,13 @@ TEST_F(PackUpdate, ABadServerEndsItWithItsCodeAndTouchesNothingOutsideTheStore) 
         {"ResourcesManifest.cfg", {200, absolute.at("ResourcesManifest.cfg")}, "LoadNewResourcesManiFestFailed"},
         {"AssetBundle", {200, "no zip"}, "LoadNewMainManifestFailed"},
         {"AssetBundle", {200, hostile.at("AssetBundle")}, "LoadNewMainManifestFailed"},
+        {"kites/red/red", {.body = offered["kites/red/red"], .cutAfter = 50}, "DownloadAssetBundleFailed"},
         {"kites/blue/blue.7z", {200, "no LZMA, though long enough"}, "DownloadAssetBundleFailed"},
         {"kites/blue/blue.7z", {404}, "DownloadAssetBundleFailed"},
     };
     for (const auto& [path, reply, code] : cases) {
+        // What the case before fetched is not fetched again.
+        store::Delete(store::CACHE_PATH());
         Offer();
         server.Route("/kites/" + path, reply);
         EXPECT_EQ(Update(), code) << path << ": " << reply.body;
@@ -131,7 +134,7 @@ TEST_F(PackUpdate, ABadServerEndsItWithItsCodeAndTouchesNothingOutsideTheStore) 
 
     EXPECT_TRUE(outsideTheStore() == outside);
     EXPECT_EQ(LaunchSubGame("kites").Version, 1u);
-    EXPECT_EQ(LoadText("kites", "blue"), "blue1");
+    EXPECT_EQ(LoadText("kites", "green"), "none") << "the new bundles that came wait for their manifests";
 }
 
 TEST_F(PackUpdate, AManifestThatCannotBePutInPlaceFailsIt) {
