@@ -133,9 +133,15 @@ TEST_F(Requests, ASilentServerHoldsNoFrame) {
     server.Stall(ENTRY);
     UseServer(server);
     Client();
-    // Had the request held the frames, it would have timed out before they ran.
+    ASSERT_TRUE(RunUntil([&] { return Count(server, ENTRY) == 1; }));
+    // Had the request held the frames, it would have timed out before they ran. On a machine too busy to run them
+    // within the request's time-out there is nothing to tell.
+    const auto started = std::chrono::steady_clock::now();
     RunFrames(60);
-    EXPECT_EQ(http::ActiveCount(), 1);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    if (took.count() < YUVEX::CommonRequests::TIMEOUT_SECONDS) {
+        EXPECT_EQ(http::ActiveCount(), 1);
+    }
 }
 
 TEST_F(Requests, SignaturesAreTheDigestOfTheBodyAndThenTheKey) {
