@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/frame.h"
 #include "engine/physics/3d/physics.h"
 #include "engine/scene/template.h"
@@ -20,9 +23,19 @@ constexpr float UPRIGHT_NUDGE = 0.5f;
 constexpr float TOUCH_REACH = 10;
 constexpr float HOP_SPEED = 1.5f;
 
-/// Degrees from upright, counter-clockwise, of a direction in the picture's plane.
-float AngleOf(Vec3 direction) {
-    return glm::degrees(std::atan2(-direction.x, direction.y));
+/// Two rounds bring the muzzle, which turns with the barrel, close enough for the line to meet the finger.
+constexpr int AIM_ROUNDS = 2;
+
+/// Degrees from upright, counter-clockwise, of the steeper throw at `speed` that falls through `reach` (from where it
+/// leaves), or of the throw that comes closest when it is too far: a child points at the basket and the creature drops
+/// into it from above.
+float ThrowAngle(Vec2 reach, float speed, float gravity) {
+    const float across = std::abs(reach.x);
+    const float speed2 = speed * speed;
+    const float room = speed2 * speed2 - gravity * (gravity * across * across + 2 * reach.y * speed2);
+    const float lift = std::atan2(speed2 + std::sqrt(std::max(room, 0.0f)), gravity * across);
+    const float fromUpright = 90 - glm::degrees(lift);
+    return reach.x > 0 ? -fromUpright : fromUpright;
 }
 
 }  // namespace
@@ -170,10 +183,22 @@ void BasketballCannon::EquipedUpdate() {
     DrawTajectory();
 }
 
+float BasketballCannon::AngleToward(Vec3 finger) const {
+    const Vec3 pivot = pivotRotTransform->Position();
+    const Vec3 at = pivot + glm::clamp(finger - pivot, Vec3(-TOUCH_REACH), Vec3(TOUCH_REACH));
+    const float gravity = std::max(-physics::Gravity().y, 0.01f);
+    const float muzzle = glm::length(Vec2(MuzzlePosition() - pivot));
+    float angle = ThrowAngle(Vec2(at - pivot), shootForce, gravity);
+    for (int round = 0; round < AIM_ROUNDS; ++round) {
+        const Vec2 from = Vec2(pivot) + Rotated(Vec2(0, muzzle), angle);
+        angle = ThrowAngle(Vec2(at) - from, shootForce, gravity);
+    }
+    return std::clamp(angle, minAngle, maxAngle);
+}
+
 void BasketballCannon::Aim() {
-    const Vec3 reach = glm::clamp(touch->pos - pivotRotTransform->Position(), Vec3(-TOUCH_REACH), Vec3(TOUCH_REACH));
     const float now = pivotRotTransform->LocalAngle();
-    const float wanted = now + DeltaAngle(now, AngleOf(reach));
+    const float wanted = now + DeltaAngle(now, AngleToward(touch->pos));
     const float angle = SmoothDamp(now, wanted, rotationVelocity, smoothTime, frame::Delta());
     pivotRotTransform->SetLocalAngle(ClampAngle(angle, minAngle, maxAngle));
 }

@@ -29,6 +29,8 @@ public:
     Vec3 MuzzleVelocity() const;
     /// The barrel's turn from upright, in degrees, counter-clockwise.
     float Angle() const;
+    /// The turn at which the dotted line runs through a finger at `finger`, or comes closest to it.
+    float AngleToward(Vec3 finger) const;
 
 private:
     static constexpr int STEPS = 60;

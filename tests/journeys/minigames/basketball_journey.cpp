@@ -7,8 +7,9 @@
 
 namespace {
 
-/// How far from the barrel's axle the finger aims.
-constexpr float FINGER_REACH = 3;
+/// How far from the barrel's axle the finger may go, across and up, to aim.
+constexpr float FINGER_REACH = 10;
+constexpr float FINGER_HEIGHT = 1.5f;
 /// Half the gap between the rim's lips, less a creature: how far from the middle a shot still goes in.
 constexpr float MOUTH_SLACK = 0.25f;
 /// From letting go to the creature's first step of flight.
@@ -74,10 +75,22 @@ BasketballBall& BasketballJourney::Ball(int index) {
     return player.Until("/Balls/Ball" + std::to_string(index)).node->Require<BasketballBall>();
 }
 
-void BasketballJourney::Aim(float angle) {
+Vec3 BasketballJourney::FingerFor(float angle) {
+    // Along a line a little above the axle, where the dotted line comes down farther out the more the barrel leans.
     const Vec3 pivot = player.Until("/Cannon/Pivot").World();
-    const Vec2 reach = Rotated(Vec2(0, FINGER_REACH), angle);
-    const Vec2 at = Camera::Main()->WorldToScreen(pivot + Vec3(reach, 0));
+    const float side = angle < 0 ? 1 : -1;
+    float near = 0.01f;
+    float far = FINGER_REACH;
+    for (int halving = 0; halving < 40; ++halving) {
+        const float middle = (near + far) / 2;
+        const float at = Cannon().AngleToward(pivot + Vec3(side * middle, FINGER_HEIGHT, 0));
+        (std::abs(at) < std::abs(angle) ? near : far) = middle;
+    }
+    return pivot + Vec3(side * near, FINGER_HEIGHT, 0);
+}
+
+void BasketballJourney::Aim(float angle) {
+    const Vec2 at = Camera::Main()->WorldToScreen(FingerFor(angle));
     if (!player.IsPressing()) player.Press(at);
     player.Move(at, 0.1);
     player.Until(
@@ -159,6 +172,18 @@ bool BasketballJourney::ShootAtBasket() {
     }
     player.Release();
     return true;
+}
+
+bool BasketballJourney::DragOntoBasket(Vec2 offset) {
+    const int before = Level();
+    UntilLoaded();
+    const Vec3 pivot = player.Until("/Cannon/Pivot").World();
+    const Vec3 basket = player.Until("basketLarge").World();
+    player.Press(Camera::Main()->WorldToScreen(pivot + Vec3(1.5f, 1, 0)));
+    player.Move(Camera::Main()->WorldToScreen(basket + Vec3(offset, 0)), 0.5);
+    player.Wait(0.25);
+    player.Release();
+    return UntilOutcome(before);
 }
 
 void BasketballJourney::ShootWide() {

@@ -29,12 +29,17 @@ protected:
     Value GameField(std::string_view name) { return player.Field("@BasketballGameController", name); }
     int Queued() { return GameField("queued").AsInt(); }
 
-    /// Holds a finger on the court in the barrel's direction at `angle` until the barrel points there.
+    /// Where a finger on the court turns the barrel to `angle`.
+    Vec3 FingerFor(float angle);
+    /// Holds a finger on the court where the barrel turns to `angle`, until it has.
     void Aim(float angle);
     /// The angle at which a shot falls through the middle of the basket as it stands, or none.
     std::optional<float> AngleToBasket();
     /// Aims at the basket where it will be when the creature gets there, and lets go. False when it cannot be reached.
     bool ShootAtBasket();
+    /// As a child would: a finger put down beside the cannon and dragged in half a second to `offset` from the middle
+    /// of the basket, where it rests a moment before letting go. True when that creature scored.
+    bool DragOntoBasket(Vec2 offset);
     /// A sure miss.
     void ShootWide();
     /// Until the creature that was shot has scored or missed; true when it scored.

@@ -47,6 +47,18 @@ TEST_F(BasketballJourney, EveryLevelCanBeScoredAndTheLastEndsTheGameWithAWin) {
     EXPECT_EQ(player.Saved(keys::BASKETBALL_HIGHSCORE), Value("16"));
 }
 
+TEST_F(BasketballJourney, AFingerRoughlyOnTheBasketScoresOnTheFirstLevels) {
+    // Off the middle of the rim, above and below it: each lands in, one creature for each level.
+    const Vec2 rough[] = {{-0.3f, -0.5f}, {0.3f, 1}, {0, 0.5f}, {-0.6f, 0}};
+    Open(WithTrophiesOwned(1));
+    for (int level = 0; level < 4; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        player.Wait(1.5);
+        ASSERT_TRUE(DragOntoBasket(rough[level]));
+        EXPECT_EQ(Queued(), 4) << "no creature was lost on the way";
+    }
+}
+
 TEST_F(BasketballJourney, FourMissesOfferAVideoThatBringsEveryoneBackAndThenARestart) {
     Open();
     ASSERT_TRUE(ScoreLevel());
