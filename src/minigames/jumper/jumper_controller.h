@@ -108,6 +108,8 @@ private:
     // The world around (jumper_world.cpp)
     void StartWorld();
     void UpdateProgress();
+    /// How far up the progress bar a marker `rows` up the tower stands.
+    float ProgressHeight(int rows) const;
     void FollowCamera();
     void RepositionUpdate();
     void UpdateSigns();

@@ -9,6 +9,11 @@ void JumperEffectV2::OnEnable() {
     if (JumperControllerV2::instance) JumperControllerV2::instance->Track(Owner());
 }
 
+// What the scene itself holds is enabled before the controller exists.
+void JumperEffectV2::OnStart() {
+    if (JumperControllerV2::instance) JumperControllerV2::instance->Track(Owner());
+}
+
 void JumperEffectV2::OnDisable() {
     if (JumperControllerV2::instance) JumperControllerV2::instance->Untrack(Owner());
 }

@@ -25,10 +25,8 @@ void Label(Node& sign, const std::string& text) {
 }  // namespace
 
 void JumperControllerV2::StartWorld() {
-    const float barSpan = uiProgress->Height() - rectGiftBox->Height();
     if (HasGift() && !levelDistances.empty()) {
-        const float share = static_cast<float>(checkpointIndex) / static_cast<float>(levelDistances.back());
-        rectGiftBox->SetAnchoredPosition({rectGiftBox->AnchoredPosition().x, share * barSpan});
+        rectGiftBox->SetAnchoredPosition({rectGiftBox->AnchoredPosition().x, ProgressHeight(checkpointIndex)});
     } else {
         uiProgress->Owner().SetActive(false);
         rectGiftBox->Owner().SetActive(false);
@@ -48,11 +46,21 @@ void JumperControllerV2::StartWorld() {
     }
 }
 
+// The bar is as long as the longest climb; a gift close to the start still stands clear above the creature's marker,
+// and the marker reaches it when the creature does.
+float JumperControllerV2::ProgressHeight(int rows) const {
+    const float barSpan = uiProgress->Height() - rectGiftBox->Height();
+    const auto along = [&](int row) {
+        return barSpan * static_cast<float>(row) / static_cast<float>(levelDistances.back());
+    };
+    const float gift = along(checkpointIndex);
+    const float stretch = HasGift() && gift > 0 ? std::max(1.0f, rectAnimal->Height() / gift) : 1;
+    return std::min(uiProgress->Height(), along(rows) * stretch);
+}
+
 void JumperControllerV2::UpdateProgress() {
     if (levelDistances.empty() || !uiProgress->Owner().IsActive()) return;
-    const float barHeight = uiProgress->Height();
-    const float share = static_cast<float>(Score()) / static_cast<float>(levelDistances.back());
-    const float target = std::min(barHeight, share * (barHeight - rectGiftBox->Height()));
+    const float target = ProgressHeight(Score());
     const Vec2 at = rectAnimal->AnchoredPosition();
     rectAnimal->SetAnchoredPosition({at.x, MoveTowards(at.y, target, markerSpeed * frame::Delta())});
 }
@@ -113,6 +121,7 @@ void JumperControllerV2::UpdateSky() {
 }
 
 void JumperControllerV2::Track(Node& node) {
+    if (std::ranges::any_of(transformsToReposition, [&](const Ref<Node>& held) { return held.Get() == &node; })) return;
     transformsToReposition.emplace_back(node);
 }
 

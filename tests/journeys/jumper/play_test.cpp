@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui_rect.h"
 #include "journeys/jumper/jumper_journey.h"
 #include "minigames/jumper/jumper_platform.h"
 #include "world/decor/items_display.h"
@@ -24,10 +25,16 @@ TEST_F(Jumper, AClimbToTheGiftBringsAToyThatOpensInTheRoom) {
     const int giftRow = Game().GiftRow();
     ASSERT_GT(giftRow, 0);
     EXPECT_LE(giftRow, 8) << "the first climb is a short one";
+    const UiRect& climber = player.Until("/Canvas/Hud/Game/Progress/Climber").node->Require<UiRect>();
+    const UiRect& giftMark = player.Until("/Canvas/Hud/Game/Progress/Gift").node->Require<UiRect>();
+    EXPECT_GE(giftMark.AnchoredPosition().y - climber.AnchoredPosition().y, climber.Height())
+        << "the gift on the progress bar stands clear of the creature's marker";
 
     player.TakeSounds();
     Climb(giftRow);
     EXPECT_EQ(Game().Score(), giftRow);
+    player.Wait(1);
+    EXPECT_NEAR(climber.AnchoredPosition().y, giftMark.AnchoredPosition().y, 1) << "and the marker reaches it";
     EXPECT_EQ(CountSounds(player.TakeSounds(), "jumper/gift"), 1);
     player.Until("/Canvas/Popups/Win", 3);
     EXPECT_EQ(Game().jumperState, JumperState::WIN);
@@ -81,6 +88,7 @@ TEST_F(Jumper, TheWorldMovesDownTwiceOnALongClimbAndTakesTheGiftAlong) {
     }
     EXPECT_NE(skyAt(), lowSky);
     EXPECT_EQ(player.Count("/Camera/Meadow/Hills"), 0) << "the meadow is far below";
+    EXPECT_LT(player.Until("/Ground").World().y, creature.y - Game().repositionDistance) << "and stays there";
     EXPECT_GE(player.Find("@BackgroundChunk").size(), 2U);
 
     Climb(giftRow - 21);

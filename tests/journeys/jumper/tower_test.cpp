@@ -154,7 +154,7 @@ TEST_F(Tower, ABubblePopsUnderTheCreature) {
                 player.Until(
                     "the fall", [] { return Game().jumperState == JumperState::FAILED; }, 2);
                 EXPECT_FALSE(game.PlatformAt(game.animalY, game.animalX));
-                EXPECT_EQ(player.Count("@JumperEffectV2"), 1) << "it pops";
+                EXPECT_EQ(player.Count("Pop"), 1) << "it pops";
                 return;
             }
         }
