@@ -1,6 +1,7 @@
 #include "minigames/jumper/jumper_camera.h"
 
 #include "engine/render/camera.h"
+#include "minigames/jumper/jumper_controller.h"
 
 namespace {
 
@@ -14,12 +15,15 @@ void JumperCamera::Describe(Type<JumperCamera>& type) {
         .Field("groundObj", &JumperCamera::groundObj)
         .Field("camSize", &JumperCamera::camSize)
         .Field("yAdjust", &JumperCamera::yAdjust)
-        .Field("groundScaleAdjust", &JumperCamera::groundScaleAdjust);
+        .Field("groundScaleAdjust", &JumperCamera::groundScaleAdjust)
+        .Field("game", &JumperCamera::game)
+        .Field("followHeight", &JumperCamera::followHeight);
 }
 
 void JumperCamera::OnCreate() {
     if (std::abs(mainCam->Aspect() - FOUR_BY_THREE) > SAME_SHAPE) return;
     mainCam->orthographicSize = camSize;
+    if (game) game->FollowFrom(followHeight);
     groundObj->Translate({0, yAdjust, 0});
     const Vec3 scale = groundObj->LocalScale();
     groundObj->SetLocalScale({scale.x, groundScaleAdjust, scale.z});

@@ -39,6 +39,8 @@ public:
     int Score() const { return gridTotalIndex - ROWS_BEFORE_THE_FIRST_JUMP; }
     /// The row of the gift; 0 when the tower goes on for ever.
     int GiftRow() const { return checkpointIndex; }
+    /// The camera keeps this far above the creature.
+    void FollowFrom(float height) { jumperCamOffset = height; }
 
     // The tower (jumper_grid.cpp)
     /// The next row, one above the last.

@@ -147,5 +147,5 @@ TEST_P(ScreenShapes, OnlyAFourByThreeScreenSeesMoreOfTheTower) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Jumper, ScreenShapes,
-                         testing::Values(ScreenFit{{1024, 768}, 10, -1}, ScreenFit{{1280, 720}, 9, 0},
+                         testing::Values(ScreenFit{{1024, 768}, 13, -1}, ScreenFit{{1280, 720}, 9, 0},
                                          ScreenFit{{2520, 1080}, 9, 0}));
