@@ -24,6 +24,8 @@ namespace {
 constexpr float FRAME_HEIGHTS[] = {1, 0, -1};
 /// Beyond the screen's edge, so that a creature is out of sight when it reaches a wall.
 constexpr float WALL_MARGIN = 2;
+/// From the middle to beyond the last creature in the queue: a narrow screen sees more of the court instead.
+constexpr float LEAST_HALF_WIDTH = 6.15f;
 
 }  // namespace
 
@@ -69,6 +71,7 @@ void BasketballGameController::CheckTables() const {
 
 void BasketballGameController::OnStart() {
     endlessMode = false;
+    FitCamera();
     PlaceWalls();
     MusicController::instance->PlayBasketballSoundtrack();
     instance = this;
@@ -81,6 +84,11 @@ void BasketballGameController::OnStart() {
     progress->InitTrophy();
     // Decided here only: a last trophy won in this scene leaves the next game as it was.
     if (!progress->isActive) endlessMode = true;
+}
+
+void BasketballGameController::FitCamera() {
+    Camera& camera = *Camera::Main();
+    camera.orthographicSize = std::max(camera.orthographicSize, LEAST_HALF_WIDTH / camera.Aspect());
 }
 
 void BasketballGameController::PlaceWalls() {

@@ -66,6 +66,7 @@ private:
     bool HasEnded() const;
     int LevelCount() const { return static_cast<int>(levelData.size()); }
     const LevelData& Level() const { return levelData.at(currentLevel); }
+    void FitCamera();
     void PlaceWalls();
     void CheckTables() const;
 
