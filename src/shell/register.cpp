@@ -3,6 +3,9 @@
 #include "shell/channel/channel_control.h"
 #include "shell/channel/contact_us.h"
 #include "shell/channel/yuvex_health_notice.h"
+#include "shell/intro/loader.h"
+#include "shell/intro/loading_scene_script.h"
+#include "shell/intro/progress_bar.h"
 #include "shell/launch/application_scene.h"
 #include "shell/launch/engine_game_launcher.h"
 #include "shell/launch/launch_failure.h"
@@ -15,6 +18,7 @@
 void RegisterShell() {
     RegisterComponents<LocalizedText, QVApplication, QVSound2D>();
     RegisterComponents<ApplicationScene, EngineGameLauncher, LaunchFailure, LaunchSceneScript>();
+    RegisterComponents<Loader, LoadingSceneScript, ProgressBar>();
     RegisterComponents<ChannelControl, ContactUs, YuvexHealthNotice>();
     RegisterComponents<ImageDownloader, YUVEX::RoutineRunner>();
 }
