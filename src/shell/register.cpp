@@ -10,6 +10,7 @@
 #include "shell/launch/engine_game_launcher.h"
 #include "shell/launch/launch_failure.h"
 #include "shell/launch/launch_scene_script.h"
+#include "shell/launch/static_splash.h"
 #include "shell/localized_text.h"
 #include "shell/qv_sound_2d.h"
 #include "shell/services/image_downloader.h"
@@ -18,7 +19,7 @@
 void RegisterShell() {
     RegisterComponents<LocalizedText, QVApplication, QVSound2D>();
     RegisterComponents<ApplicationScene, EngineGameLauncher, LaunchFailure, LaunchSceneScript>();
-    RegisterComponents<Loader, LoadingSceneScript, ProgressBar>();
+    RegisterComponents<Loader, LoadingSceneScript, ProgressBar, YUVEX::StaticSplash>();
     RegisterComponents<ChannelControl, ContactUs, YuvexHealthNotice>();
     RegisterComponents<ImageDownloader, YUVEX::RoutineRunner>();
 }

@@ -11,7 +11,7 @@ namespace {
 using Stage = void (*)(Packer&);
 
 const std::vector<Stage> SOURCE_STAGES{
-    PackSounds, PackArt, PackRigs, PackScenes, PackTemplates, PackData, PackSettings, PackFonts,
+    PackSounds, PackArt, PackRigs, PackScenes, PackTemplates, PackData, PackSettings, PackFonts, PackSplashes,
 };
 
 }  // namespace

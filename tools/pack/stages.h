@@ -11,6 +11,7 @@ void PackTemplates(Packer& packer);
 void PackData(Packer& packer);
 void PackSettings(Packer& packer);
 void PackFonts(Packer& packer);
+void PackSplashes(Packer& packer);
 void PackRigs(Packer& packer);
 
 /// Runs after those, and turns the pictures into pages and sprites.
