@@ -1,8 +1,8 @@
+#include "shell/launch/static_splash.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render.h"
-#include "shell/launch/static_splash.h"
 #include "shell/shell_test.h"
 
 using YUVEX::StaticSplash;
