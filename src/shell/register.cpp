@@ -3,6 +3,7 @@
 #include "shell/channel/channel_control.h"
 #include "shell/channel/contact_us.h"
 #include "shell/channel/yuvex_health_notice.h"
+#include "shell/debug/console_log_window.h"
 #include "shell/intro/loader.h"
 #include "shell/intro/loading_scene_script.h"
 #include "shell/intro/progress_bar.h"
@@ -19,6 +20,7 @@
 void RegisterShell() {
     RegisterComponents<LocalizedText, QVApplication, QVSound2D>();
     RegisterComponents<ApplicationScene, EngineGameLauncher, LaunchFailure, LaunchSceneScript>();
+    RegisterComponents<ConsoleLogWindow>();
     RegisterComponents<Loader, LoadingSceneScript, ProgressBar, YUVEX::StaticSplash>();
     RegisterComponents<ChannelControl, ContactUs, YuvexHealthNotice>();
     RegisterComponents<ImageDownloader, YUVEX::RoutineRunner>();

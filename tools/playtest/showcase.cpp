@@ -1,7 +1,12 @@
 #include "playtest/showcase.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/logs.h"
+#include "engine/scene/template.h"
 #include "promotion/promote_ui_manager.h"
+#include "shell/debug/console_log_window.h"
+#include "shell/intro/loading_scene_script.h"
+#include "shell/launch/static_splash.h"
 #include "shell/native/qv_utils.h"
 
 namespace {
@@ -41,6 +46,16 @@ const std::vector<Exhibit>& Showcase() {
         {"interlude", "[KEY]", [](auto& key) { QVUtils::PlayGetFreeRewardVideo(key); }},
         // The game's own, which its promotion server's offers open
         {"interstitial", "[video|PICTURE]", ShowInterstitial},
+        // The testers' and the framework's screens, which no shipped scene holds
+        {"splash", "", [](auto&) { YUVEX::StaticSplash::Show("splash/launch"); }},
+        {"unsplash", "", [](auto&) { YUVEX::StaticSplash::Hide(); }},
+        {"loading", "SCENE", [](auto& scene) { LoadingSceneScript::Load(scene, "Loading", 1); }},
+        {"log", "",
+         [](auto&) {
+             Instantiate(assets::Load<Template>("debug/console_log_window"))
+                 .Require<ConsoleLogWindow>()
+                 .SetVisible(true);
+         }},
     };
     return exhibits;
 }
