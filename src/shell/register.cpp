@@ -8,6 +8,9 @@
 #include "shell/intro/loading_scene_script.h"
 #include "shell/intro/progress_bar.h"
 #include "shell/launch/application_scene.h"
+#include "shell/layout/floating_image.h"
+#include "shell/layout/safe_area_ui.h"
+#include "shell/layout/sort_layer_helper_script.h"
 #include "shell/launch/engine_game_launcher.h"
 #include "shell/launch/launch_failure.h"
 #include "shell/launch/launch_scene_script.h"
@@ -21,6 +24,8 @@ void RegisterShell() {
     RegisterComponents<LocalizedText, QVApplication, QVSound2D>();
     RegisterComponents<ApplicationScene, EngineGameLauncher, LaunchFailure, LaunchSceneScript>();
     RegisterComponents<ConsoleLogWindow>();
+    RegisterComponents<YUVEX::MODULE::SafeAreaUI, YUVEX::MODULE::SortLayerHelperScript>();
+    RegisterComponents<YUVEX::MODULE::FloatingImage, YUVEX::MODULE::FocusInputFields>();
     RegisterComponents<Loader, LoadingSceneScript, ProgressBar, YUVEX::StaticSplash>();
     RegisterComponents<ChannelControl, ContactUs, YuvexHealthNotice>();
     RegisterComponents<ImageDownloader, YUVEX::RoutineRunner>();

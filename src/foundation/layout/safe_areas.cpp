@@ -31,9 +31,9 @@ bool IsLongerThan(float ratio) {
     return std::max(size.x, size.y) / std::min(size.x, size.y) > ratio;
 }
 
-Rect Measure(float notchRatio, SimDevice simulated) {
+Rect Measure(float notchRatio, SimDevice simulated, std::optional<Rect> start) {
     if (simulated != SimDevice::None) return InPixels(simulated == SimDevice::iPhoneX ? IPHONE_X : IPHONE_XS_MAX);
-    const Rect area = screen::SafeArea();
+    const Rect area = start.value_or(screen::SafeArea());
     if (!IsLongerThan(notchRatio)) return area;
     if (screen::Width() > screen::Height()) return {NOTCH_PIXELS, area.y, area.width - 2 * NOTCH_PIXELS, area.height};
     return {area.x, NOTCH_PIXELS, area.width, area.height - 2 * NOTCH_PIXELS};

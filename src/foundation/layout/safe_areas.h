@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.h"
 
 class Node;
@@ -15,8 +17,8 @@ inline constexpr float ELONGATED = 1.8277777f;
 
 /// Whether the screen's long side is more than that many times its short one.
 bool IsLongerThan(float ratio);
-/// The system's safe area, less a notch at both ends of a screen that is longer than `notchRatio`.
-Rect Measure(float notchRatio, SimDevice simulated);
+/// `start` (by default the system's safe area), less a notch at both ends of a screen longer than `notchRatio`.
+Rect Measure(float notchRatio, SimDevice simulated, std::optional<Rect> start = {});
 /// Widens an area to the whole screen along each axis that need not conform.
 Rect Conform(Rect area, bool conformX, bool conformY);
 void LogApplied(const Node& node, const Rect& area);
