@@ -82,8 +82,8 @@ TEST_F(Floating, ItFollowsTheFingerAndSnapsToTheNearestEdge) {
 }
 
 TEST_F(LayoutComponents, OneLayerAndOrderForEveryRendererBelowUntilTheNameIsWrittenAgain) {
-    Node& panel =
-        Make(R"({"components": {"YUVEX::MODULE::SortLayerHelperScript": {"autoSet": true, "layerName": "UI", "layerValue": 7}},
+    Node& panel = Make(
+        R"({"components": {"YUVEX::MODULE::SortLayerHelperScript": {"autoSet": true, "layerName": "UI", "layerValue": 7}},
                            "children": [{"components": {"SpriteRenderer": {}}}]})");
     RunFrames();
     const SpriteRenderer& first = *panel.GetInChildren<SpriteRenderer>();
