@@ -1,4 +1,7 @@
+#include "engine/core/files.h"
+#include "engine/core/folders.h"
 #include "engine/render/texture.h"
+#include "shell/services/game_resource_manager.h"
 #include "shell/services/image_downloader.h"
 #include "shell/services/routine_manager.h"
 #include "support/engine_test.h"
@@ -45,6 +48,22 @@ TEST_F(Services, PicturesArriveAsTexturesAndNoMoreThanTenAreFetchedAtOnce) {
     downloader.GetAll(std::vector(20, server.Url("/slow.png")), {});
     RunFrames(30);
     EXPECT_EQ(std::ranges::count(Logged(LogLevel::Info), "Start: " + server.Url("/slow.png")), 10);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Services, ABundleWithNoAppNameLiesRightInTheSavedBundleFolderAndNoSceneIsReady) {
+    using YUVEX::GameResourceManager;
+    EXPECT_FALSE(GameResourceManager::CheckAssetBundleIsReady("main.bundle"));
+    files::Write(folders::Data() / "AssetBundle" / "main.bundle", "bundle");
+    EXPECT_TRUE(GameResourceManager::CheckAssetBundleIsReady("main.bundle"));
+    EXPECT_EQ(GameResourceManager::GetAssetBundlePath("room.bundle", "mainapp"),
+              (folders::Data() / "AssetBundle").string() + "/mainapp/room.bundle");
+    EXPECT_FALSE(GameResourceManager::LoadScene("Game"));
+    EXPECT_FALSE(GameResourceManager::CheckIsSceneReady("Game"));
+    EXPECT_EQ(GameResourceManager::GetSceneAssetBundles("Game"), nullptr);
 }
 
 }  // namespace
