@@ -10,6 +10,7 @@ using YUVEX::StaticSplash;
 namespace {
 
 constexpr Pixel GREEN{0, 255, 0, 255};
+constexpr Pixel RED{255, 0, 0, 255};
 
 class Splash : public ShellTest {
 protected:
@@ -17,6 +18,8 @@ protected:
         Camera& camera = Node::Create("Camera").Add<Camera>();
         camera.background = GREEN.ToColor();
         camera.Owner().SetPosition({0, 0, -10});
+        // Even an interface laid over the whole screen is hidden.
+        Make(R"({"components": {"Canvas": {}, "UiImage": {"color": "#ff0000"}}})");
     }
 
     static Node& Quad() { return *StaticSplash::sLastStaticSplash->Owner().Find("__splashQuad"); }
@@ -51,7 +54,7 @@ TEST_F(Splash, CoversTheSceneWithThePictureForTheScreensShape) {
 
         StaticSplash::Hide();
         RunSeconds(0.6);
-        EXPECT_EQ(Corner(), GREEN);
+        EXPECT_EQ(Corner(), RED);
     }
 }
 

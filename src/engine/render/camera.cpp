@@ -32,6 +32,7 @@ void Camera::Describe(Type<Camera>& type) {
         .Field("depth", &Camera::depth)
         .Field("main", &Camera::main)
         .Field("clears", &Camera::clears)
+        .Field("overOverlays", &Camera::overOverlays)
         .Field("background", &Camera::background)
         .Field("layerMask", &Camera::layerMask)
         .Field("nearClip", &Camera::nearClip)

@@ -55,6 +55,8 @@ public:
     bool main = false;
     /// Whether the picture starts as `background`, or on top of what is there.
     bool clears = true;
+    /// Draws after the screen-space canvases, in front of everything on the screen.
+    bool overOverlays = false;
     Color background = Color::Black();
     LayerMask layerMask;
     /// A renderer is drawn when its node is between these distances in front of the camera.

@@ -11,19 +11,24 @@ namespace {
 
 int screenDrawCalls = 0;
 
-void DrawScreen(const gpu::Surface& surface) {
-    screenDrawCalls = 0;
-    bool blank = true;
+void DrawCameras(const gpu::Surface& surface, bool overOverlays, bool& blank) {
     for (const Camera* camera : Camera::All()) {
-        if (camera->targetTexture) continue;
+        if (camera->targetTexture || camera->overOverlays != overOverlays) continue;
         if (camera->clears || blank)
             gpu::Clear(surface, camera->clears ? camera->background.WithAlpha(1) : Color::Black());
         blank = false;
         const CameraView view = camera->View();
         screenDrawCalls += gpu::Draw(surface, DrawQueue::Collect(view), view.worldToClip);
     }
-    if (blank) gpu::Clear(surface, Color::Black());
+}
+
+void DrawScreen(const gpu::Surface& surface) {
+    screenDrawCalls = 0;
+    bool blank = true;
+    DrawCameras(surface, false, blank);
+    if (std::exchange(blank, false)) gpu::Clear(surface, Color::Black());
     screenDrawCalls += gpu::Draw(surface, DrawQueue::CollectOverlays(), gpu::PixelsToClip(surface.size));
+    DrawCameras(surface, true, blank);
 }
 
 }  // namespace

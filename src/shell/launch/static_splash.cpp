@@ -43,6 +43,7 @@ void StaticSplash::OnCreate() {
     Owner().SetPosition(AWAY);
     Camera& camera = Owner().Add<Camera>();
     camera.clears = false;
+    camera.overOverlays = true;
     camera.depth = CAMERA_DEPTH;
 
     const Vec3 corner = Owner().ToLocal(camera.ViewportToWorld({1, 1}, 1));
