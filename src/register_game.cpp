@@ -5,6 +5,7 @@
 #include "foundation/register.h"
 #include "host/register.h"
 #include "minigames/register.h"
+#include "panels/register.h"
 #include "promotion/register.h"
 #include "resources/register.h"
 #include "shell/register.h"
@@ -17,6 +18,7 @@ void RegisterGame() {
     RegisterHost();
     RegisterShell();
     RegisterPromotion();
+    RegisterPanels();
     RegisterWorld();
     RegisterCreatures();
     RegisterMinigames();

@@ -3,6 +3,8 @@
 #include "engine/assets/assets.h"
 #include "engine/core/logs.h"
 #include "engine/scene/template.h"
+#include "panels/base_panel.h"
+#include "panels/parent_control_script.h"
 #include "promotion/promote_ui_manager.h"
 #include "shell/debug/console_log_window.h"
 #include "shell/intro/loading_scene_script.h"
@@ -27,6 +29,10 @@ void ShowInterstitial(const std::string& kind) {
                                       .packageName = "example",
                                       .pictureId = isVideo ? "" : kind},
                                      isVideo);
+}
+
+void LogPassed(bool passed) {
+    logs::Info("The gate was passed: {}", passed);
 }
 
 }  // namespace
@@ -56,6 +62,8 @@ const std::vector<Exhibit>& Showcase() {
                  .Require<ConsoleLogWindow>()
                  .SetVisible(true);
          }},
+        // The common panels
+        {"gate", "", [](auto&) { ParentControlManager::Show(panels::IsLandscapeScreen(), LogPassed); }},
     };
     return exhibits;
 }
