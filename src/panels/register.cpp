@@ -2,7 +2,8 @@
 
 #include "panels/base_panel.h"
 #include "panels/parent_control_script.h"
+#include "panels/redeem_code_script.h"
 
 void RegisterPanels() {
-    RegisterComponents<BasePanel, ParentControlScript>();
+    RegisterComponents<BasePanel, ParentControlScript, RedeemCodeScript>();
 }

@@ -84,6 +84,8 @@ TestServer::TestServer(Security security) : state(std::make_unique<State>(securi
         for (const auto& [name, value] : reply.headers) out.set_header(name, value);
     };
     state->server->Get(".*", handle).Post(".*", handle);
+    // A kept connection holds one of the few threads of the server until it times out, and clients here make new ones.
+    state->server->set_keep_alive_max_count(1);
     state->thread = std::jthread([this] { state->server->listen_after_bind(); });
     while (!state->server->is_running()) std::this_thread::yield();
 }

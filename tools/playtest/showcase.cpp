@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "panels/base_panel.h"
 #include "panels/parent_control_script.h"
+#include "panels/redeem_code_script.h"
 #include "promotion/promote_ui_manager.h"
 #include "shell/debug/console_log_window.h"
 #include "shell/intro/loading_scene_script.h"
@@ -33,6 +34,10 @@ void ShowInterstitial(const std::string& kind) {
 
 void LogPassed(bool passed) {
     logs::Info("The gate was passed: {}", passed);
+}
+
+void LogRedeemed(int result) {
+    logs::Info("The redeem server said {}", result);
 }
 
 }  // namespace
@@ -64,6 +69,7 @@ const std::vector<Exhibit>& Showcase() {
          }},
         // The common panels
         {"gate", "", [](auto&) { ParentControlManager::Show(panels::IsLandscapeScreen(), LogPassed); }},
+        {"redeem", "", [](auto&) { RedeemCodeManager::Show(panels::IsLandscapeScreen(), LogRedeemed); }},
     };
     return exhibits;
 }

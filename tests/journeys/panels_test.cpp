@@ -1,0 +1,228 @@
+#include <fmt/format.h>
+
+#include "engine/core/files.h"
+#include "engine/ui/text.h"
+#include "journeys/journey.h"
+#include "panels/parent_control_script.h"
+#include "panels/redeem_code_script.h"
+#include "support/test_server.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+class Panels : public Journey {
+protected:
+    void Start(const char* language = "english") {
+        player.HostAnswer(1402, language);
+        player.UntilScene("Game");
+        player.Wait(1);
+    }
+
+    /// What a message box of the host says; it is dismissed.
+    std::string ReadMessage() {
+        player.Wait(0.4);
+        if (player.Count("@HostScreen") == 0) return "";
+        const std::string words = player.Until("@HostScreen").node->Find("~Words")->Require<Text>().text;
+        player.Tap("!HostScreen.Accept");
+        player.UntilGone("@HostScreen", 1);
+        return words;
+    }
+};
+
+// The parental gate
+
+class Gate : public Panels {
+protected:
+    Gate() {
+        Start();
+        ParentControlManager::Show(true, [this](bool passed) { answers.push_back(passed); });
+        player.Wait(1);
+    }
+
+    std::vector<int> Target() {
+        std::vector<int> digits;
+        const Value shown = player.Field("@ParentControlScript", "targetNums");
+        for (const Value& digit : shown.AsList())
+            digits.push_back(digit.AsInt());
+        return digits;
+    }
+
+    void Type(const std::vector<int>& digits) {
+        for (const int digit : digits) player.Tap(fmt::format("!ParentControlScript.Press:{}", digit));
+    }
+
+    std::string Shown() {
+        std::string shown;
+        for (int place = 0; place < 3; ++place)
+            shown += player.Until(fmt::format("Place{}", place)).node->Find("Digit")->Require<Text>().text;
+        return shown;
+    }
+
+    std::vector<bool> answers;
+};
+
+TEST_F(Gate, AGrownUpWhoTypesTheNumberInWordsPassesOnlyOnceItHasClosed) {
+    const std::vector<int> target = Target();
+    const std::string words = player.Until("Target").node->Require<Text>().text;
+    EXPECT_THAT(words, HasSubstr("     "));
+    Type({target[0], target[1]});
+    EXPECT_EQ(Shown(), fmt::format("{}{} ", target[0], target[1]));
+    Type({target[2]});
+    EXPECT_THAT(answers, IsEmpty());
+    player.UntilGone("@ParentControlScript", 1);
+    EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(Gate, AWrongNumberShakesTheGateAndKeysPressedMeanwhileDoNotSpoilTheNextTry) {
+    const std::vector<int> target = Target();
+    Type({target[0], target[1], (target[2] + 1) % 10});
+    // Pressed while the gate still shakes.
+    player.Tap(fmt::format("!ParentControlScript.Press:{}", target[0]));
+    player.Wait(0.4);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(Target(), target);
+    Type(target);
+    player.UntilGone("@ParentControlScript", 1);
+    EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(Gate, ClosingTheGateTellsNothing) {
+    player.Tap("Close");
+    player.UntilGone("@ParentControlScript", 1);
+    player.Wait(1);
+    EXPECT_THAT(answers, IsEmpty());
+}
+
+// Redeem codes
+
+class Redeem : public Panels {
+protected:
+    Redeem() {
+        player.setup.packageFolder = folder.path / "package";
+        std::filesystem::copy(BuildFolder() / "package", player.setup.packageFolder,
+                              std::filesystem::copy_options::recursive);
+        files::Write(player.setup.packageFolder / "settingasset.json",
+                     fmt::format(R"({{"RedeemServer": "{}"}})", server.Url()));
+        server.Route(RedeemCodeScript::REDEEM_PATH, [this](const TestServer::Request&) {
+            std::lock_guard lock(replyLock);
+            return TestServer::Reply{.body = reply};
+        });
+        Start();
+    }
+
+    void Answer(std::string body) {
+        std::lock_guard lock(replyLock);
+        reply = std::move(body);
+    }
+
+    void Open() {
+        RedeemCodeManager::Show(true, [this](int result) { results.push_back(result); });
+        player.Wait(1);
+    }
+
+    void Submit(std::string_view code) {
+        player.Tap("Code");
+        player.Type(code);
+        player.Tap("!RedeemCodeScript.OnClickSubmit");
+        player.Wait(1);
+    }
+
+    TestServer server;
+    std::mutex replyLock;
+    std::string reply;
+    std::vector<int> results;
+};
+
+TEST_F(Redeem, AGoodCodeShowsTheCongratulationAndTellsTheCallerOnce) {
+    Answer(R"({"code": 200, "data": 0})");
+    Open();
+    Submit(" 123456 ");
+    EXPECT_THAT(results, ElementsAre(0));
+    EXPECT_EQ(player.Count("Congratulations"), 1);
+    ASSERT_EQ(server.Requests().size(), 1u);
+    const Value body = Value::FromJson(server.Requests()[0].body);
+    EXPECT_EQ(body["code"].AsText(), "123456");
+    EXPECT_EQ(server.Requests()[0].headers.at("content-type"), "application/json;charset=utf-8");
+    std::vector<std::string> keys;
+    for (const auto& member : body.AsMap()) keys.push_back(member.key);
+    EXPECT_THAT(keys, ElementsAre("deviceId", "bundleId", "channel", "code"));
+    player.UntilGone("@RedeemCodeScript", 5);
+    EXPECT_THAT(results, ElementsAre(0));
+}
+
+TEST_F(Redeem, TheLogNeverHoldsAWholeCode) {
+    Answer(R"({"code": 200, "data": 2})");
+    Open();
+    player.TakeLog();
+    Submit("654321");
+    const std::vector<LogEntry> log = player.TakeLog();
+    EXPECT_THAT(log, Not(Contains(Field(&LogEntry::text, HasSubstr("654321")))));
+    EXPECT_THAT(log, Contains(Field(&LogEntry::text, HasSubstr("****21"))));
+}
+
+TEST_F(Redeem, EachRefusalSaysWhyAndLeavesThePanelForAnotherTry) {
+    struct Case {
+        const char* reply;
+        std::vector<int> results;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {R"({"code": 200, "data": 1})", {1}, "no longer valid"},
+        {R"({"code": 200, "data": 2})", {2}, "used already"},
+        {R"({"code": 200, "data": 9})", {9}, ""},
+        {R"({"code": 200, "data": 7})", {}, ""},
+        {R"({"code": 500, "message": "down"})", {}, ""},
+        {"<html>bad gateway</html>", {}, ""},
+        {R"({"code": "two hundred"})", {}, ""},
+    };
+    Open();
+    player.Tap("Code");
+    player.Type("123456");
+    Node& mask = *player.Until("@RedeemCodeScript").node->Find("Mask");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.reply);
+        results.clear();
+        Answer(each.reply);
+        player.Tap("!RedeemCodeScript.OnClickSubmit");
+        player.Wait(1);
+        EXPECT_EQ(results, each.results);
+        if (each.message.empty()) {
+            EXPECT_EQ(player.Count("@HostScreen"), 0);
+        } else {
+            EXPECT_THAT(ReadMessage(), HasSubstr(each.message));
+        }
+        EXPECT_FALSE(mask.IsActiveSelf());
+    }
+    EXPECT_EQ(player.Count("@RedeemCodeScript"), 1);
+}
+
+TEST_F(Redeem, AHandledRequestWithoutAResultCountsAsRedeemed) {
+    Answer(R"({"code": 200})");
+    Open();
+    Submit("000001");
+    EXPECT_THAT(results, ElementsAre(0));
+}
+
+TEST_F(Redeem, AMalformedCodeNeverReachesTheServer) {
+    Open();
+    Submit("12345a");
+    EXPECT_THAT(ReadMessage(), HasSubstr("not right"));
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_THAT(results, IsEmpty());
+}
+
+TEST_F(Redeem, ASecondShowGivesTheOpenPanel) {
+    Open();
+    Node& first = RedeemCodeManager::Show(false, nullptr);
+    player.Wait(0.5);
+    EXPECT_EQ(player.Count("@RedeemCodeScript"), 1);
+    EXPECT_EQ(&first, &*player.Until("@RedeemCodeScript").node);
+}
+
+}  // namespace
