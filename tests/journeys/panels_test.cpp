@@ -48,8 +48,7 @@ protected:
     std::vector<int> Target() {
         std::vector<int> digits;
         const Value shown = player.Field("@ParentControlScript", "targetNums");
-        for (const Value& digit : shown.AsList())
-            digits.push_back(digit.AsInt());
+        for (const Value& digit : shown.AsList()) digits.push_back(digit.AsInt());
         return digits;
     }
 
