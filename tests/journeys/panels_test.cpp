@@ -1,8 +1,12 @@
 #include <fmt/format.h>
 
 #include "engine/core/files.h"
+#include "engine/platform/input.h"
 #include "engine/ui/text.h"
+#include "host/host.h"
 #include "journeys/journey.h"
+#include "journeys/steps.h"
+#include "panels/five_star_rate_script.h"
 #include "panels/parent_control_script.h"
 #include "panels/redeem_code_script.h"
 #include "support/test_server.h"
@@ -225,3 +229,86 @@ TEST_F(Redeem, ASecondShowGivesTheOpenPanel) {
 }
 
 }  // namespace
+
+// The rate-us card
+
+namespace {
+
+constexpr const char* OFFER = R"({"ifButtShow": true, "buttCloseCountdown": 2})";
+
+class Rating : public Panels {
+protected:
+    void EnterWithOffer(const std::string& offer) {
+        player.HostAnswer(148, offer);
+        Start();
+        EnterRoom(player);
+        player.Wait(1);
+    }
+
+    /// To the store and back, after that many seconds away.
+    void VisitStore(double seconds) {
+        player.Tap("!FiveStarRateScript.OnClick");
+        player.Wait(0.3);
+        host::SetFocused(false);
+        player.Wait(seconds);
+        host::SetFocused(true);
+        player.Wait(0.3);
+        if (player.Count("@HostScreen") > 0) player.PressKey(Key::Escape);
+        player.Wait(2);
+    }
+
+    Value Coins() { return player.Saved("Coins"); }
+};
+
+}  // namespace
+
+TEST_F(Rating, TheCardAppearsOnlyWhileTheHostOffersIt) {
+    for (const char* offer : {"", "{", R"({"ifButtShow": false})", "[1]"}) {
+        SCOPED_TRACE(offer);
+        EXPECT_FALSE(YUVEX::MODULE::FiveStarsRate::RewardModel::Read(offer)
+                         .value_or(YUVEX::MODULE::FiveStarsRate::RewardModel{})
+                         .ifButtShow);
+    }
+    EnterWithOffer("");
+    EXPECT_EQ(player.Count("@FiveStarRateScript"), 0);
+}
+
+TEST_F(Rating, ReturningFromTheStorePaysOnceAndOnlyAfterFiveSeconds) {
+    EnterWithOffer(OFFER);
+    ASSERT_EQ(player.Count("@FiveStarRateScript"), 1);
+    const Value before = Coins();
+    player.TakeHostCalls();
+    // The time of leaving is kept to the second.
+    VisitStore(3.5);
+    EXPECT_THAT(player.TakeHostCalls(), Contains(HostCall{1, "market://details?id=app.glimmerhoof"}));
+    EXPECT_EQ(Coins(), before);
+    EXPECT_TRUE(player.Pref(FiveStarRateScript::RATE_KEY).IsNull());
+
+    VisitStore(6);
+    EXPECT_EQ(player.Pref(FiveStarRateScript::RATE_KEY), Value(1));
+    EXPECT_EQ(Coins().AsText(), std::to_string(std::stoi(before.IsNull() ? "0" : before.AsText()) + 30));
+    EXPECT_EQ(player.Count("RateUs"), 0);
+
+    host::SetFocused(false);
+    player.Wait(7);
+    host::SetFocused(true);
+    player.Wait(2);
+    EXPECT_EQ(Coins().AsText(), std::to_string(std::stoi(before.IsNull() ? "0" : before.AsText()) + 30));
+}
+
+TEST_F(Rating, ARewardedPlayerIsNeverOfferedTheCardAgain) {
+    EarlierRun([&] {
+        EnterWithOffer(OFFER);
+        VisitStore(6);
+    });
+    EnterWithOffer(OFFER);
+    EXPECT_EQ(player.Count("@FiveStarRateScript"), 0);
+}
+
+TEST_F(Rating, TheCardClosesOnlyOnceItsCountdownHasRun) {
+    EnterWithOffer(R"({"ifButtShow": true, "buttCloseCountdown": 30})");
+    EXPECT_EQ(player.Field("@FiveStarRateScript", "isClosable"), Value(false));
+    player.Wait(30);
+    player.Tap("!FiveStarRateScript.OnClose");
+    player.UntilGone("@FiveStarRateScript", 1);
+}
