@@ -3,9 +3,13 @@
 #include "engine/assets/assets.h"
 #include "engine/core/logs.h"
 #include "engine/scene/template.h"
+#include "engine/render/sprite.h"
 #include "panels/base_panel.h"
+#include "panels/claim_coin_script.h"
+#include "panels/load_from_album_script.h"
 #include "panels/parent_control_script.h"
 #include "panels/redeem_code_script.h"
+#include "panels/show_notify_script.h"
 #include "promotion/promote_ui_manager.h"
 #include "shell/debug/console_log_window.h"
 #include "shell/intro/loading_scene_script.h"
@@ -40,6 +44,22 @@ void LogRedeemed(int result) {
     logs::Info("The redeem server said {}", result);
 }
 
+void ShowCoinOffer(const std::string& amount) {
+    const auto logVideo = [](int rewarded) { logs::Info("The coin video ended with {}", rewarded); };
+    ClaimCoinManager::Show(panels::IsLandscapeScreen(), assets::Load<Sprite>("ui/symbols/coin_pile"),
+                           amount.empty() ? 30 : std::stoi(amount), logVideo);
+}
+
+void ShowNotice() {
+    const auto go = [] { logs::Info("The notice's go button was pressed"); };
+    ShowNotifyManager::Show(assets::Load<Sprite>("panels/notice/main"), assets::Load<Sprite>("panels/notice/title"),
+                            assets::Load<Sprite>("panels/notice/info"), go);
+}
+
+std::function<void()> LogChoice(const char* source) {
+    return [source] { logs::Info("The picture comes from the {}", source); };
+}
+
 }  // namespace
 
 const std::vector<Exhibit>& Showcase() {
@@ -69,6 +89,9 @@ const std::vector<Exhibit>& Showcase() {
          }},
         // The common panels
         {"gate", "", [](auto&) { ParentControlManager::Show(panels::IsLandscapeScreen(), LogPassed); }},
+        {"coins", "[AMOUNT]", [](auto& amount) { ShowCoinOffer(amount); }},
+        {"notice", "", [](auto&) { ShowNotice(); }},
+        {"album", "", [](auto&) { LoadFromAlbumManager::Show(LogChoice("album"), LogChoice("camera")); }},
         {"redeem", "", [](auto&) { RedeemCodeManager::Show(panels::IsLandscapeScreen(), LogRedeemed); }},
     };
     return exhibits;
