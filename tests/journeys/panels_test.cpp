@@ -6,9 +6,13 @@
 #include "host/host.h"
 #include "journeys/journey.h"
 #include "journeys/steps.h"
+#include "panels/claim_coin_script.h"
 #include "panels/five_star_rate_script.h"
+#include "panels/load_from_album_script.h"
 #include "panels/parent_control_script.h"
 #include "panels/redeem_code_script.h"
+#include "panels/show_notify_script.h"
+#include "shell/native/qv_utils.h"
 #include "support/test_server.h"
 
 using testing::Contains;
@@ -311,4 +315,72 @@ TEST_F(Rating, TheCardClosesOnlyOnceItsCountdownHasRun) {
     player.Wait(30);
     player.Tap("!FiveStarRateScript.OnClose");
     player.UntilGone("@FiveStarRateScript", 1);
+}
+
+// The other panels, opened as a caller would
+
+TEST_F(Panels, TheCoinOfferTellsHowEachVideoEndedAndStaysOpen) {
+    Start();
+    std::vector<int> videos;
+    ClaimCoinManager::Show(true, nullptr, 30, [&](int rewarded) { videos.push_back(rewarded); });
+    player.Wait(1);
+    EXPECT_EQ(player.Until("Count").node->Require<Text>().text, "+30");
+    player.Tap("!ClaimCoinScript.OnClickGet");
+    player.Wait(6);
+    EXPECT_THAT(videos, ElementsAre(1));
+    EXPECT_TRUE(QVUtils::IsGetFreeUnlocked(ClaimCoinScript::mClaimCoin));
+    // Closed early, the next video pays nothing.
+    player.Tap("!ClaimCoinScript.OnClickGet");
+    player.Wait(1);
+    player.Tap("CloseInterlude");
+    player.Wait(1);
+    EXPECT_THAT(videos, ElementsAre(1, 0));
+    EXPECT_EQ(player.Count("@ClaimCoinScript"), 1);
+    player.Tap("Decline");
+    player.UntilGone("@ClaimCoinScript", 1);
+}
+
+TEST_F(Panels, WithoutAVideoTheCoinOfferWaitsGreyAndStill) {
+    player.HostAnswer(52, "0");
+    Start();
+    ClaimCoinManager::Show(false, nullptr, 30, nullptr);
+    player.Wait(1);
+    EXPECT_EQ(player.Until("Connecting").node->Require<Text>().text, "Connecting...");
+    player.TakeHostCalls();
+    player.Tap("!ClaimCoinScript.OnClickGet");
+    player.Wait(0.5);
+    EXPECT_THAT(player.TakeHostCalls(), Not(Contains(Field(&HostCall::action, 51))));
+}
+
+TEST_F(Panels, TheNoticeRunsItsActionAndClosesOnlyByItsButton) {
+    Start("chinese");
+    int goes = 0;
+    bool closed = false;
+    ShowNotifyScript& notice = ShowNotifyManager::Show(nullptr, nullptr, nullptr, [&] { ++goes; });
+    notice.OnClosed = [&] { closed = true; };
+    player.Wait(1);
+    EXPECT_EQ(player.Until("Label").node->Require<Text>().text, "立即前往");
+    player.Tap("Go");
+    player.Wait(0.5);
+    EXPECT_EQ(goes, 1);
+    EXPECT_FALSE(closed);
+    player.Tap("Close");
+    player.UntilGone("@ShowNotifyScript", 1);
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(Panels, TheChooserRunsTheCallersActionAsOftenAsItIsTapped) {
+    Start();
+    std::vector<std::string> chosen;
+    LoadFromAlbumManager::Show([&] { chosen.push_back("album"); }, [&] { chosen.push_back("camera"); });
+    player.Wait(1);
+    player.Tap("Take");
+    player.Wait(0.5);
+    player.Tap("Take");
+    player.Wait(0.5);
+    player.Tap("Load");
+    player.Wait(0.5);
+    EXPECT_THAT(chosen, ElementsAre("camera", "camera", "album"));
+    player.Tap("Close");
+    player.UntilGone("@LoadFromAlbumScript", 1);
 }
