@@ -3,12 +3,13 @@
 #include "panels/base_panel.h"
 #include "panels/claim_coin_script.h"
 #include "panels/five_star_rate_script.h"
+#include "panels/game_setting_panel_script.h"
 #include "panels/load_from_album_script.h"
 #include "panels/parent_control_script.h"
 #include "panels/redeem_code_script.h"
 #include "panels/show_notify_script.h"
 
 void RegisterPanels() {
-    RegisterComponents<BasePanel, ClaimCoinScript, FiveStarRateScript, LoadFromAlbumScript, ParentControlScript,
-                       RedeemCodeScript, ShowNotifyScript>();
+    RegisterComponents<BasePanel, ClaimCoinScript, FiveStarRateScript, GameSettingPanelScript, LoadFromAlbumScript,
+                       ParentControlScript, RedeemCodeScript, ShowNotifyScript>();
 }

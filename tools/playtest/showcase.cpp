@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "panels/base_panel.h"
 #include "panels/claim_coin_script.h"
+#include "panels/game_setting_panel_script.h"
 #include "panels/load_from_album_script.h"
 #include "panels/parent_control_script.h"
 #include "panels/redeem_code_script.h"
@@ -42,6 +43,24 @@ void LogPassed(bool passed) {
 
 void LogRedeemed(int result) {
     logs::Info("The redeem server said {}", result);
+}
+
+/// Every item by default; otherwise those that are always there and the ones named.
+void ShowSettings(const std::string& served) {
+    const auto serves = [&](std::string_view item) { return served.empty() || served.find(item) != std::string::npos; };
+    const auto note = [](const char* what) { return [what] { logs::Info("The settings' {} item was tapped", what); }; };
+    GameSettings settings{.isStore = true,
+                          .privacyUrl = "about:privacy",
+                          .userTermsUrl = "about:terms",
+                          .forparentsUrl = "about:parents",
+                          .onRedeemUsed = LogRedeemed,
+                          .contactUrl = "hello@glimmerhoof.example"};
+    if (serves("home")) settings.onClickHome = note("home");
+    if (serves("store")) settings.onClickStore = note("store");
+    if (serves("show")) settings.appId = "app.glimmerhoof";
+    if (serves("rate")) settings.rateUrl = "market://details?id=app.glimmerhoof";
+    if (serves("follow")) settings.followUrl = "about:videos";
+    GameSettingManager::Show(std::move(settings));
 }
 
 void ShowCoinOffer(const std::string& amount) {
@@ -89,6 +108,7 @@ const std::vector<Exhibit>& Showcase() {
          }},
         // The common panels
         {"gate", "", [](auto&) { ParentControlManager::Show(panels::IsLandscapeScreen(), LogPassed); }},
+        {"settings", "[home,store,show,rate,follow]", [](auto& served) { ShowSettings(served); }},
         {"coins", "[AMOUNT]", [](auto& amount) { ShowCoinOffer(amount); }},
         {"notice", "", [](auto&) { ShowNotice(); }},
         {"album", "", [](auto&) { LoadFromAlbumManager::Show(LogChoice("album"), LogChoice("camera")); }},

@@ -45,6 +45,7 @@ void SettingAsset::Describe(Type<SettingAsset>& type) {
         .Field("PrivacyPageChinese", &SettingAsset::PrivacyPageChinese)
         .Field("DeveloperPassword", &SettingAsset::DeveloperPassword)
         .Field("VideoChannelUrl", &SettingAsset::VideoChannelUrl)
+        .Field("AwardPage", &SettingAsset::AwardPage)
         .Field("RedeemServer", &SettingAsset::RedeemServer)
         .Field("PromotionServer", &SettingAsset::PromotionServer)
         .Field("ReportServer", &SettingAsset::ReportServer)

@@ -57,6 +57,8 @@ struct SettingAsset : Asset {
     std::string PrivacyPageEnglish = "about:privacy";
     std::string PrivacyPageChinese = "about:privacy";
     std::string VideoChannelUrl = "about:videos";
+    /// The maker's page of the game's awards: its site + "/award/award_show.action" on a phone.
+    std::string AwardPage = "about:awards";
 
     // Servers. Nothing is sent to an empty address.
     std::string RedeemServer;
