@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/audio/audio.h"
 #include "engine/core/files.h"
 #include "engine/platform/input.h"
 #include "engine/ui/text.h"
@@ -8,6 +9,7 @@
 #include "journeys/steps.h"
 #include "panels/claim_coin_script.h"
 #include "panels/five_star_rate_script.h"
+#include "panels/game_setting_panel_script.h"
 #include "panels/load_from_album_script.h"
 #include "panels/parent_control_script.h"
 #include "panels/redeem_code_script.h"
@@ -383,4 +385,120 @@ TEST_F(Panels, TheChooserRunsTheCallersActionAsOftenAsItIsTapped) {
     EXPECT_THAT(chosen, ElementsAre("camera", "camera", "album"));
     player.Tap("Close");
     player.UntilGone("@LoadFromAlbumScript", 1);
+}
+
+// The settings panel
+
+namespace {
+
+class Settings : public Panels {
+protected:
+    GameSettingPanelScript& Open(bool everything = true) {
+        GameSettings settings{.isStore = true,
+                              .privacyUrl = "about:privacy",
+                              .userTermsUrl = "about:terms",
+                              .forparentsUrl = "about:parents",
+                              .onRedeemUsed = [](int) {},
+                              .contactUrl = "hello@glimmerhoof.example"};
+        if (everything) {
+            settings.onClickHome = [this] { heard.push_back("home"); };
+            settings.onClickStore = [this] { heard.push_back("store"); };
+            settings.appId = "app.glimmerhoof";
+            settings.rateUrl = "market://details?id=app.glimmerhoof";
+            settings.followUrl = "https://example.org/glimmerhoof";
+        }
+        GameSettingPanelScript& panel = GameSettingManager::Show(std::move(settings));
+        player.Wait(1);
+        return panel;
+    }
+
+    /// Dismisses whatever the host and the panels show.
+    void Tidy() {
+        while (player.Count("@HostScreen") > 0) {
+            player.PressKey(Key::Escape);
+            player.Wait(0.5);
+        }
+        for (const char* panel : {"@GameSettingPanelScript", "@RedeemCodeScript"}) {
+            if (player.Count(panel) == 0) continue;
+            player.Tap(std::string(panel) == "@RedeemCodeScript" ? "Close" : "closeBtn");
+            player.UntilGone(panel, 1);
+        }
+    }
+
+    std::vector<std::string> heard;
+};
+
+}  // namespace
+
+TEST_F(Settings, EveryItemDoesItsOwnThing) {
+    Start();
+    struct Case {
+        const char* item;
+        std::optional<HostCall> call;
+        bool closes;
+        const char* opens;
+    };
+    const std::vector<Case> cases = {
+        {"home", std::nullopt, false, nullptr},
+        {"follow", HostCall{1, "https://example.org/glimmerhoof"}, false, nullptr},
+        {"contactus", HostCall{2, "hello@glimmerhoof.example"}, false, nullptr},
+        {"store", std::nullopt, true, nullptr},
+        {"rateus", HostCall{23, ",,market://details?id=app.glimmerhoof,0"}, false, nullptr},
+        {"redeemcode", std::nullopt, true, "@RedeemCodeScript"},
+        {"forparents", HostCall{1, "about:parents|||1"}, false, nullptr},
+        {"userterms", HostCall{1, "about:terms|||1"}, false, nullptr},
+        {"privacy", HostCall{1, "about:privacy|||1"}, false, nullptr},
+        {"show", HostCall{29, "app.glimmerhoof|about:awards"}, true, "@HostScreen"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.item);
+        GameSettingPanelScript& panel = Open();
+        std::vector<std::string> tapped;
+        panel.OnClickedBtn = [&](const std::string& name) { tapped.push_back(name); };
+        player.TakeHostCalls();
+        player.Tap(each.item);
+        player.Wait(1);
+        EXPECT_THAT(tapped, ElementsAre(each.item));
+        if (each.call) {
+            EXPECT_THAT(player.TakeHostCalls(), Contains(*each.call));
+        }
+        EXPECT_EQ(player.Count("@GameSettingPanelScript"), each.closes ? 0 : 1);
+        if (each.opens) {
+            EXPECT_EQ(player.Count(each.opens), 1);
+        }
+        Tidy();
+    }
+    EXPECT_THAT(heard, ElementsAre("home", "store"));
+}
+
+TEST_F(Settings, TheSoundItemMutesAndRestoresTheGame) {
+    Start();
+    Open();
+    player.Tap("music");
+    player.Wait(0.6);
+    EXPECT_EQ(audio::ListenerVolume(), 0);
+    EXPECT_EQ(player.Pref("isSound2DMute"), Value(1));
+    player.Tap("music");
+    player.Wait(0.6);
+    EXPECT_EQ(audio::ListenerVolume(), 1);
+    EXPECT_EQ(player.Pref("isSound2DMute"), Value(0));
+}
+
+TEST_F(Settings, ACallerThatServesLittleGetsTheItemsThatAreAlwaysThere) {
+    Start();
+    Open(false);
+    EXPECT_EQ(player.Count("settingpanel_home0_store0_show0_rate0_follow0_l"), 1);
+    for (const char* gone : {"home", "store", "show", "rateus", "follow"}) EXPECT_EQ(player.Count(gone), 0) << gone;
+    for (const char* there : {"music", "contactus", "redeemcode", "forparents", "userterms", "privacy"})
+        EXPECT_EQ(player.Count(there), 1) << there;
+}
+
+TEST_F(Settings, InChineseWithoutTheChineseStoreTheStoreIsOnlyALogo) {
+    Start("chinese");
+    Open();
+    player.Tap("store");
+    player.Wait(1);
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(player.Count("@GameSettingPanelScript"), 1);
+    EXPECT_EQ(player.Count("store/Label"), 0);
 }
