@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "panels/base_panel.h"
 #include "panels/claim_coin_script.h"
+#include "panels/daily_bonus/daily_bonus_main_script.h"
 #include "panels/game_setting_panel_script.h"
 #include "panels/load_from_album_script.h"
 #include "panels/parent_control_script.h"
@@ -43,6 +44,17 @@ void LogPassed(bool passed) {
 
 void LogRedeemed(int result) {
     logs::Info("The redeem server said {}", result);
+}
+
+void ShowDailyBonus() {
+    std::vector<std::shared_ptr<Sprite>> days;
+    for (const char* gift : {"coin_pile", "egg", "gift", "trophy", "palette"})
+        days.push_back(assets::Load<Sprite>(std::string("ui/symbols/") + gift));
+    const std::vector<std::shared_ptr<Sprite>> boxGifts = {assets::Load<Sprite>("ui/symbols/coins"),
+                                                           assets::Load<Sprite>("ui/symbols/heart")};
+    const auto claimed = [](int index, int from) { logs::Info("A daily gift was claimed: {} from {}", index, from); };
+    const auto closed = [] { logs::Info("The daily bonus has closed"); };
+    DailyBonusManager::Show(days, boxGifts, {50, 0}, nullptr, claimed, panels::IsLandscapeScreen(), closed);
 }
 
 /// Every item by default; otherwise those that are always there and the ones named.
@@ -108,6 +120,7 @@ const std::vector<Exhibit>& Showcase() {
          }},
         // The common panels
         {"gate", "", [](auto&) { ParentControlManager::Show(panels::IsLandscapeScreen(), LogPassed); }},
+        {"bonus", "", [](auto&) { ShowDailyBonus(); }},
         {"settings", "[home,store,show,rate,follow]", [](auto& served) { ShowSettings(served); }},
         {"coins", "[AMOUNT]", [](auto& amount) { ShowCoinOffer(amount); }},
         {"notice", "", [](auto&) { ShowNotice(); }},
