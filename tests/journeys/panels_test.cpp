@@ -1,13 +1,17 @@
 #include <fmt/format.h>
 
+#include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/files.h"
+#include "engine/core/prefs.h"
 #include "engine/platform/input.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/text.h"
 #include "host/host.h"
 #include "journeys/journey.h"
 #include "journeys/steps.h"
 #include "panels/claim_coin_script.h"
+#include "panels/daily_bonus/daily_bonus_main_script.h"
 #include "panels/five_star_rate_script.h"
 #include "panels/game_setting_panel_script.h"
 #include "panels/load_from_album_script.h"
@@ -501,4 +505,132 @@ TEST_F(Settings, InChineseWithoutTheChineseStoreTheStoreIsOnlyALogo) {
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_EQ(player.Count("@GameSettingPanelScript"), 1);
     EXPECT_EQ(player.Count("store/Label"), 0);
+}
+
+// The daily bonus
+
+namespace {
+
+using YUVEX::MODULE::DailyBonus::DailyBonusMainScript;
+
+class DailyBonus : public Panels {
+protected:
+    void Start() {
+        Panels::Start();
+        for (const char* gift : {"coin_pile", "egg", "gift", "trophy", "palette"})
+            dayGifts.push_back(assets::Load<Sprite>(std::string("ui/symbols/") + gift));
+        boxGifts = {assets::Load<Sprite>("ui/symbols/coins"), assets::Load<Sprite>("ui/symbols/heart")};
+        ASSERT_NE(dayGifts[4], nullptr);
+    }
+
+    DailyBonusMainScript* Open(std::vector<int> coins = {50, 0}) {
+        DailyBonusMainScript* panel = DailyBonusManager::Show(
+            dayGifts, boxGifts, std::move(coins), nullptr,
+            [this](int index, int from) { claims.emplace_back(index, from); }, true, [this] { ++closes; });
+        if (panel) panel->DoGiftToLoot = [this](UiImage& gift) { loot = gift.sprite; };
+        player.Wait(2.5);
+        EXPECT_EQ(IsOpen(), panel != nullptr);
+        return panel;
+    }
+
+    void Decline() {
+        UntilOffered();
+        player.Tap("Thanks");
+        player.UntilGone("@YUVEX::MODULE::DailyBonus::DailyBonusMainScript", 6);
+    }
+
+    void NextDay() { player.Skip(24 * 60); }
+
+    bool IsOpen() { return player.Count("@YUVEX::MODULE::DailyBonus::DailyBonusMainScript") == 1; }
+
+    /// Until the video button and the decline take touches.
+    void UntilOffered() {
+        player.Until("GetMore", 10);
+        Node& mask = *player.Until("@YUVEX::MODULE::DailyBonus::DailyBonusMainScript").node->Find("Mask");
+        player.Until(
+            "the offer", [&] { return !mask.IsActiveSelf(); }, 10);
+        player.Wait(0.3);
+    }
+
+    std::vector<std::shared_ptr<Sprite>> dayGifts;
+    std::vector<std::shared_ptr<Sprite>> boxGifts;
+    std::vector<std::pair<int, int>> claims;
+    std::shared_ptr<Sprite> loot;
+    int closes = 0;
+};
+
+using Claim = std::pair<int, int>;
+
+}  // namespace
+
+TEST_F(DailyBonus, FiveDaysAreClaimedOneADayAndThenTheBoxEveryDay) {
+    Start();
+    for (int day = 0; day < 5; ++day) {
+        SCOPED_TRACE(day);
+        ASSERT_NE(Open(), nullptr);
+        // A day that is not yet due only shakes.
+        if (day < 4) player.Tap(fmt::format("Day{}", day + 2));
+        player.Tap(fmt::format("Day{}", day + 1));
+        if (day < 4) {
+            Decline();
+        } else {
+            player.UntilGone("@YUVEX::MODULE::DailyBonus::DailyBonusMainScript", 10);
+        }
+        EXPECT_EQ(claims.back(), Claim(day, 0));
+        EXPECT_EQ(DailyBonusManager::Show(dayGifts, boxGifts, {50}, nullptr, nullptr, true, nullptr), nullptr);
+        NextDay();
+    }
+    EXPECT_EQ(claims.size(), 5u);
+    EXPECT_EQ(closes, 5);
+    EXPECT_EQ(loot, dayGifts[4]);
+
+    // From now on the box, as long as there are box gifts.
+    EXPECT_EQ(DailyBonusManager::Show(dayGifts, boxGifts, {}, nullptr, nullptr, true, nullptr), nullptr);
+    ASSERT_NE(Open(), nullptr);
+    player.Tap("Box");
+    player.Tap("Box");
+    player.Wait(0.5);
+    player.Tap("Box");
+    player.Wait(4);
+    EXPECT_EQ(claims.back(), Claim(0, 2));
+    EXPECT_EQ(claims.size(), 6u);
+    EXPECT_EQ(player.Until("Coins").node->Require<Text>().text, "+ 50");
+    player.Tap("Thanks");
+    player.UntilGone("@YUVEX::MODULE::DailyBonus::DailyBonusMainScript", 6);
+    EXPECT_EQ(player.Pref("bonus_key"), Value(4));
+}
+
+TEST_F(DailyBonus, VideosClaimTheNextDaysAtOnceAndTheLastOneHandsOverItsOwnGift) {
+    Start();
+    ASSERT_NE(Open(), nullptr);
+    player.Tap("Day1");
+    for (int day = 1; day < 5; ++day) {
+        SCOPED_TRACE(day);
+        UntilOffered();
+        player.Tap("GetMore");
+        player.Wait(day < 4 ? 7 : 8);
+        EXPECT_EQ(claims.back(), Claim(day, 1));
+    }
+    player.UntilGone("@YUVEX::MODULE::DailyBonus::DailyBonusMainScript", 6);
+    EXPECT_EQ(loot, dayGifts[4]);
+    EXPECT_EQ(player.Pref("bonus_key"), Value(4));
+    EXPECT_EQ(DailyBonusManager::Show(dayGifts, boxGifts, {50}, nullptr, nullptr, true, nullptr), nullptr);
+}
+
+TEST_F(DailyBonus, EveryBoxVideoOpensTheNextBoxGift) {
+    EarlierRun([&] {
+        player.HostAnswer(1402, "english");
+        player.UntilScene("Game");
+        prefs::SetInt("bonus_key", 4);
+        prefs::SetString("bonus_claim_date", "2000-1-1");
+        player.Wait(1);
+    });
+    Start();
+    ASSERT_NE(Open(), nullptr);
+    player.Tap("Box");
+    player.Wait(5);
+    player.Tap("GetMore");
+    player.Wait(9);
+    EXPECT_THAT(claims, ElementsAre(Claim(0, 2), Claim(1, 3)));
+    EXPECT_EQ(player.Count("Coins"), 0);
 }
