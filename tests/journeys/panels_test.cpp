@@ -18,6 +18,7 @@
 #include "panels/parent_control_script.h"
 #include "panels/redeem_code_script.h"
 #include "panels/show_notify_script.h"
+#include "panels/view_screen_photo_script.h"
 #include "shell/native/qv_utils.h"
 #include "support/test_server.h"
 
@@ -633,4 +634,50 @@ TEST_F(DailyBonus, EveryBoxVideoOpensTheNextBoxGift) {
     player.Wait(9);
     EXPECT_THAT(claims, ElementsAre(Claim(0, 2), Claim(1, 3)));
     EXPECT_EQ(player.Count("Coins"), 0);
+}
+
+// The screenshot viewer
+
+TEST_F(Panels, SharingGivesItsGiftOnceADayOnReturningFromTheShareSheet) {
+    Start();
+    int gifts = 0;
+    std::vector<std::string> pressed;
+    const auto press = [&](const char* what) {
+        return [&, what](const std::shared_ptr<Sprite>&) { pressed.push_back(what); };
+    };
+    const auto open = [&] {
+        ViewScreenPhotoManager::Show(assets::Load<Sprite>("panels/notice/main"), nullptr, press("show"), press("save"),
+                                     press("share"), [&] { ++gifts; });
+        player.Wait(1);
+    };
+    const auto awayAndBack = [&] {
+        host::SetFocused(false);
+        player.Wait(1);
+        host::SetFocused(true);
+        player.Wait(0.5);
+    };
+    open();
+    EXPECT_EQ(player.Count("Bubble"), 1);
+    awayAndBack();
+    EXPECT_EQ(gifts, 0);
+    for (const char* button : {"Show", "Save", "Share"}) {
+        player.Tap(button);
+        player.Wait(0.5);
+    }
+    EXPECT_THAT(pressed, ElementsAre("show", "save", "share"));
+    awayAndBack();
+    player.Tap("Share");
+    player.Wait(0.5);
+    awayAndBack();
+    EXPECT_EQ(gifts, 1);
+    player.Tap("Close");
+    player.UntilGone("@ViewScreenPhotoScript", 1);
+
+    open();
+    EXPECT_EQ(player.Count("Bubble"), 0);
+    player.Tap("Close");
+    player.UntilGone("@ViewScreenPhotoScript", 1);
+    player.Skip(24 * 60);
+    open();
+    EXPECT_EQ(player.Count("Bubble"), 1);
 }

@@ -12,6 +12,7 @@
 #include "panels/parent_control_script.h"
 #include "panels/redeem_code_script.h"
 #include "panels/show_notify_script.h"
+#include "panels/view_screen_photo_script.h"
 #include "promotion/promote_ui_manager.h"
 #include "shell/debug/console_log_window.h"
 #include "shell/intro/loading_scene_script.h"
@@ -87,6 +88,15 @@ void ShowNotice() {
                             assets::Load<Sprite>("panels/notice/info"), go);
 }
 
+void ShowPhoto() {
+    const auto note = [](const char* what) {
+        return [what](const std::shared_ptr<Sprite>&) { logs::Info("The picture's {} button was pressed", what); };
+    };
+    const auto shared = [] { logs::Info("The share gift was given"); };
+    ViewScreenPhotoManager::Show(assets::Load<Sprite>("panels/notice/main"), assets::Load<Sprite>("ui/symbols/coins"),
+                                 note("show"), note("save"), note("share"), shared);
+}
+
 std::function<void()> LogChoice(const char* source) {
     return [source] { logs::Info("The picture comes from the {}", source); };
 }
@@ -124,6 +134,7 @@ const std::vector<Exhibit>& Showcase() {
         {"settings", "[home,store,show,rate,follow]", [](auto& served) { ShowSettings(served); }},
         {"coins", "[AMOUNT]", [](auto& amount) { ShowCoinOffer(amount); }},
         {"notice", "", [](auto&) { ShowNotice(); }},
+        {"photo", "", [](auto&) { ShowPhoto(); }},
         {"album", "", [](auto&) { LoadFromAlbumManager::Show(LogChoice("album"), LogChoice("camera")); }},
         {"redeem", "", [](auto&) { RedeemCodeManager::Show(panels::IsLandscapeScreen(), LogRedeemed); }},
     };
