@@ -140,7 +140,8 @@ Routine BonusItemScript::DoGotEffect() {
     UiRect& rect = UiRect::Of(gift);
     const Ref<UiRect> kept(rect);
     tween::To(
-        gift, [kept] { return kept->Size(); }, [kept](Vec2 size) { kept->SetSize(size); }, ITEM_BOUND, FLIGHT_SECONDS)
+        gift, [kept] { return kept->Size(); }, [kept](Vec2 size) { kept->SetSize(size); },
+        UiRect::Of(*mTargetRoot).Size(), FLIGHT_SECONDS)
         .WithEase(Ease::Linear);
     co_await tween::AnchorTo(rect, GIFT_SPOT, FLIGHT_SECONDS).WithEase(Ease::OutExpo);
     gift.SetLocalScale(1);

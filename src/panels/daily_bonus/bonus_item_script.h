@@ -9,13 +9,11 @@
 
 namespace YUVEX::MODULE::DailyBonus {
 
-/// One day of the daily bonus: its name and gift, claimed, claimable or waiting; a claimed gift flies from it, growing,
-/// to the panel's gift spot.
+/// One day of the daily bonus: its name and gift, claimed, claimable or waiting; a claimed gift flies from it, growing
+/// to the size of the panel's gift spot.
 class BonusItemScript : public Component {
 public:
     static void Describe(Type<BonusItemScript>& type);
-
-    static constexpr Vec2 ITEM_BOUND{450, 300};
 
     Routine Show(const std::string& nameOfDayText, Color nameOfDayColor, std::shared_ptr<Sprite> itemIcon,
                  ItemState state, std::shared_ptr<Sprite> hBlockBg, std::shared_ptr<Sprite> hItemBg, Node& giftRoot,

@@ -320,7 +320,8 @@ Routine DailyBonusMainScript::DoBoxClaimGift(float t) {
     PlaySound("bling1");
     giftItem->Owner().SetActive(true);
     if (!boxGiftIcons.empty()) giftItem->sprite = boxGiftIcons.at(BoxOpenIndex());
-    Fit(*giftItem, isLandscape ? Vec2{450, 300} : Vec2{460, 454});
+    // The gift spot of each template is sized for its screen.
+    Fit(*giftItem, UiRect::Of(*boxGiftRoot).Size());
     const int amount = BoxOpenIndex() < static_cast<int>(coinNums.size()) ? coinNums.at(BoxOpenIndex()) : 0;
     boxCoinText->Owner().SetActive(amount >= 1);
     boxCoinText->text = "+ " + std::to_string(amount);
