@@ -143,8 +143,18 @@ protected:
     void Submit(std::string_view code) {
         player.Tap("Code");
         player.Type(code);
+        SubmitAgain();
+    }
+
+    /// Sends what the field holds and waits for the server's answer.
+    void SubmitAgain() {
         player.Tap("!RedeemCodeScript.OnClickSubmit");
-        player.Wait(1);
+        player.Wait(0.3);
+        player.Until("the answer", [this] {
+            return player.Count("@RedeemCodeScript") == 0 ||
+                   player.Field("@RedeemCodeScript", "isSending") == Value(false);
+        });
+        player.Wait(0.3);
     }
 
     TestServer server;
@@ -203,8 +213,7 @@ TEST_F(Redeem, EachRefusalSaysWhyAndLeavesThePanelForAnotherTry) {
         SCOPED_TRACE(each.reply);
         results.clear();
         Answer(each.reply);
-        player.Tap("!RedeemCodeScript.OnClickSubmit");
-        player.Wait(1);
+        SubmitAgain();
         EXPECT_EQ(results, each.results);
         if (each.message.empty()) {
             EXPECT_EQ(player.Count("@HostScreen"), 0);
