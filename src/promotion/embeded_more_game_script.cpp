@@ -1,7 +1,10 @@
 #include "promotion/embeded_more_game_script.h"
 
 #include "engine/core/frame.h"
+#include "engine/ui/canvas.h"
 #include "foundation/input/event_trigger_listener.h"
+#include "foundation/settings/setting_reader.h"
+#include "panels/parent_control_script.h"
 #include "promotion/promote_manager.h"
 #include "promotion/web_image.h"
 #include "shell/native/qv_utils.h"
@@ -69,7 +72,16 @@ void EmbededMoreGameScript::SetGameIcon() {
 void EmbededMoreGameScript::OnTap() {
     if (std::exchange(isDragged, false) || !isClickable) return;
     isClickable = false;
-    OnMoreGameClicked();
+    if (!SettingReader::AssetObject()->IsParentControlEnable) return OnMoreGameClicked();
+    // A grown-up passes the gate first; a child who cannot pass it goes nowhere.
+    Canvas* canvas = Owner().Root().Get<Canvas>() ? Owner().Root().Get<Canvas>() : Canvas::Above(Owner());
+    const Ref<EmbededMoreGameScript> self(*this);
+    ParentControlManager::Show(
+        panels::IsLandscapeScreen(),
+        [self](bool passed) {
+            if (passed && self) self->OnMoreGameClicked();
+        },
+        canvas, nullptr);
 }
 
 void EmbededMoreGameScript::OnMoreGameClicked() {

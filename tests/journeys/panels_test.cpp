@@ -690,3 +690,47 @@ TEST_F(Panels, SharingGivesItsGiftOnceADayOnReturningFromTheShareSheet) {
     open();
     EXPECT_EQ(player.Count("Bubble"), 1);
 }
+
+// The gate before the more-games button
+
+TEST_F(Panels, WhenTheSettingsAskTheMoreGamesButtonOpensTheGateFirst) {
+    player.setup.packageFolder = folder.path / "package";
+    std::filesystem::copy(BuildFolder() / "package", player.setup.packageFolder,
+                          std::filesystem::copy_options::recursive);
+    files::Write(player.setup.packageFolder / "settingasset.json", R"({"IsParentControlEnable": true})");
+    player.HostAnswer(QVUtils::ACTION_RETSTR_GET_MOREGAME_ENABLED, "1");
+    player.HostAnswer(1402, "english");
+    player.Until("!MoreGame::EmbededMoreGameScript.OnTap");
+    player.Wait(1);
+    const auto opensDialog = [&] {
+        for (const HostCall& call : player.TakeHostCalls())
+            if (call.action == QVUtils::ACTION_VOID_MOREGAME_SHOW_DIALOG) return true;
+        return false;
+    };
+    const auto target = [&] {
+        std::vector<int> digits;
+        const Value shown = player.Field("@ParentControlScript", "targetNums");
+        for (const Value& digit : shown.AsList()) digits.push_back(digit.AsInt());
+        return digits;
+    };
+    player.TakeHostCalls();
+    player.Tap("!MoreGame::EmbededMoreGameScript.OnTap");
+    player.Wait(1);
+    ASSERT_EQ(player.Count("@ParentControlScript"), 1);
+    std::vector<int> digits = target();
+    for (const int digit : {digits[0], digits[1], (digits[2] + 1) % 10})
+        player.Tap(fmt::format("!ParentControlScript.Press:{}", digit));
+    player.Wait(0.5);
+    player.Tap("Close");
+    player.UntilGone("@ParentControlScript", 1);
+    EXPECT_FALSE(opensDialog());
+
+    player.Wait(1.5);
+    player.Tap("!MoreGame::EmbededMoreGameScript.OnTap");
+    player.Wait(1);
+    digits = target();
+    for (const int digit : digits) player.Tap(fmt::format("!ParentControlScript.Press:{}", digit));
+    player.UntilGone("@ParentControlScript", 1);
+    player.Wait(0.2);
+    EXPECT_TRUE(opensDialog());
+}
