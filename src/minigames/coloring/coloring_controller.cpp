@@ -28,6 +28,7 @@ void ColoringController::Describe(Type<ColoringController>& type) {
         .Field("uiSelection", &ColoringController::uiSelection)
         .Field("pictures", &ColoringController::pictures)
         .Field("viewSize", &ColoringController::viewSize)
+        .Field("controlsWidth", &ColoringController::controlsWidth)
         .Field("pageSize", &ColoringController::pageSize)
         .Field("drawSize", &ColoringController::drawSize)
         .Field("paletteMark", &ColoringController::paletteMark)
@@ -78,7 +79,10 @@ void ColoringController::Play() {
 }
 
 void ColoringController::FitCamera() const {
-    gameCamera->orthographicSize = std::max(viewSize.y, viewSize.x / gameCamera->Aspect()) / 2;
+    // Half the canvas's height, and what is left of half its width once the controls have taken theirs.
+    constexpr float HALF_HEIGHT = 360;
+    const float halfWidthLeft = std::max(HALF_HEIGHT * gameCamera->Aspect() - controlsWidth, 1.0f);
+    gameCamera->orthographicSize = std::max(viewSize.y / 2, viewSize.x / 2 * HALF_HEIGHT / halfWidthLeft);
 }
 
 Vec2 ColoringController::PointerInWorld() const {

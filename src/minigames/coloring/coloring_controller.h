@@ -58,8 +58,10 @@ private:
     Ref<Node> uiGame;
     Ref<Node> uiSelection;
     std::vector<Ref<Node>> pictures;
-    /// The page and the controls beside it stay in view at any screen shape.
-    Vec2 viewSize{12.8f, 7.6f};
+    /// The page with its frame, which stays in view between the controls at any screen shape.
+    Vec2 viewSize{8.4f, 7.6f};
+    /// What the controls take of the interface's width on either side of the page, in canvas units (720 high).
+    float controlsWidth = 220;
     /// Of every page, and of its picture file.
     Vec2i pageSize{800, 600};
     /// The brush, in page pixels.
