@@ -72,6 +72,11 @@ children:
 TEST_F(Templates, AValueRemembersWhereItWasWritten) {
     const Value shop = Expand("children:\n  - {each: shop.words, template: label}");
     EXPECT_THAT(shop["children"].AsList()[1]["components"]["Label"]["text"].Origin(), testing::EndsWith("shop.yaml:4"));
+    // A picture named in part by the includer is its mistake, and one named by the template alone is the template's.
+    EXPECT_THAT(Expand("template: lamp\nwith:\n  color: red")["components"]["Lamp"]["picture"].Origin(),
+                testing::EndsWith("test.yaml:3"));
+    Write("templates/lamp.yaml", "params: {color: red}\ncomponents: {Lamp: {picture: lamps/$color}}");
+    EXPECT_THAT(Expand("template: lamp")["components"]["Lamp"]["picture"].Origin(), testing::EndsWith("lamp.yaml:2"));
 }
 
 TEST_F(Templates, FaultsNameTheirLine) {

@@ -34,6 +34,29 @@ const Value& LookUp(std::string_view name, const Parameters& parameters, const V
     return found->second;
 }
 
+std::string_view FileOf(const std::string& origin) {
+    return std::string_view(origin).substr(0, origin.rfind(':'));
+}
+
+/// Where a text built round parameters is to be blamed: on an argument written in another file, since a mistake in the
+/// result is most likely made there, else on the text itself.
+const Value& Blamed(std::string_view text, const Parameters& parameters, const Value& origin) {
+    const std::string home = origin.Origin();
+    while (!text.empty()) {
+        const Mention mention = MentionAtStart(text);
+        if (mention.name.empty()) {
+            text.remove_prefix(text.starts_with("$$") ? 2 : 1);
+            continue;
+        }
+        if (const auto found = parameters.find(mention.name); found != parameters.end()) {
+            const std::string there = found->second.Origin();
+            if (!there.empty() && FileOf(there) != FileOf(home)) return found->second;
+        }
+        text.remove_prefix(mention.length);
+    }
+    return origin;
+}
+
 }  // namespace
 
 std::string FillInText(std::string_view text, const Parameters& parameters, const Value& origin) {
@@ -56,7 +79,7 @@ Value FillIn(const Value& value, const Parameters& parameters) {
         const Mention mention = MentionAtStart(value.AsText());
         const bool isWhole = !mention.name.empty() && mention.length == value.AsText().size();
         if (isWhole) return LookUp(mention.name, parameters, value);
-        filled = Located(FillInText(value.AsText(), parameters, value), value);
+        filled = Located(FillInText(value.AsText(), parameters, value), Blamed(value.AsText(), parameters, value));
     } else if (value.IsList()) {
         for (Value& item : filled.AsList()) item = FillIn(item, parameters);
     } else if (value.IsMap()) {
