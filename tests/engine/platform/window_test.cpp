@@ -127,6 +127,28 @@ TEST_F(GameWindow, ShowsTheFirstSceneFollowsItsSizeAndQuitsCleanlyOnASignal) {
     }
 }
 
+TEST_F(GameWindow, FillsTheScreenAtOnceOrByF11AndQuitsCleanlyWhenClosed) {
+    // Full screen is the window manager's to grant, so this display gets one.
+    Process windowManager({display, "openbox", "--sm-disable"}, folder.path / "openbox");
+    ASSERT_TRUE(Eventually([&] {
+        return Process({display, "xdotool", "search", "--class", "Openbox"}, folder.path / "xdotool").Wait() == 0;
+    })) << windowManager.Output();
+
+    Process game = Start({}, {"--fullscreen"});
+    ASSERT_TRUE(ShowsSquare(400)) << game.Output();
+    const auto press = [&](const char* keys) {
+        Process({display, "xdotool", "search", "--name", "Glimmerhoof", "windowactivate", "--sync", "key", keys},
+                folder.path / "xdotool")
+            .Wait();
+    };
+    press("F11");
+    EXPECT_TRUE(ShowsSquare(360)) << game.Output();
+    press("F11");
+    EXPECT_TRUE(ShowsSquare(400)) << game.Output();
+    press("alt+F4");
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+}
+
 TEST_F(GameWindow, WhatKeepsTheGameFromStartingIsOneLineAndAFailure) {
     Process firstCopy = Start({}, {"--data-dir", folder.path / "taken"});
     ASSERT_TRUE(ShowsSquare(360)) << firstCopy.Output();
