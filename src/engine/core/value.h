@@ -22,15 +22,15 @@ public:
     using Map = std::vector<Member>;
 
     Value() = default;
-    Value(std::nullptr_t) {}
-    Value(bool flag) : data(flag) {}
-    Value(std::integral auto number) : data(static_cast<int64_t>(number)) {}
+    Value(std::nullptr_t);
+    Value(bool flag);
+    Value(std::integral auto number);
     /// Keeps the float's shortest spelling: 0.1f is written as 0.1.
     Value(float number);
-    Value(double number) : data(number) {}
-    Value(const char* text) : data(std::string(text)) {}
-    Value(std::string_view text) : data(std::string(text)) {}
-    Value(std::string text) : data(std::move(text)) {}
+    Value(double number);
+    Value(const char* text);
+    Value(std::string_view text);
+    Value(std::string text);
     Value(List list);
     Value(Map map);
     Value(const Value&);
@@ -100,3 +100,12 @@ struct Value::Member {
 
     bool operator==(const Member&) const = default;
 };
+
+// Defined once `Member` is complete, which some compilers need before they can destroy `data`.
+inline Value::Value(std::nullptr_t) {}
+inline Value::Value(bool flag) : data(flag) {}
+inline Value::Value(std::integral auto number) : data(static_cast<int64_t>(number)) {}
+inline Value::Value(double number) : data(number) {}
+inline Value::Value(const char* text) : data(std::string(text)) {}
+inline Value::Value(std::string_view text) : data(std::string(text)) {}
+inline Value::Value(std::string text) : data(std::move(text)) {}
