@@ -2,8 +2,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/logs.h"
-#include "engine/scene/template.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/template.h"
 #include "panels/base_panel.h"
 #include "panels/claim_coin_script.h"
 #include "panels/daily_bonus/daily_bonus_main_script.h"
