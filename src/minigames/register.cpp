@@ -5,6 +5,7 @@
 #include "minigames/frame/register.h"
 #include "minigames/jumper/register.h"
 #include "minigames/postcard/register.h"
+#include "minigames/sequence/register.h"
 
 void RegisterMinigames() {
     RegisterMinigameFrame();
@@ -12,4 +13,5 @@ void RegisterMinigames() {
     RegisterColoring();
     RegisterJumper();
     RegisterPostcard();
+    RegisterSequenceGame();
 }

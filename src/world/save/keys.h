@@ -147,6 +147,9 @@ inline constexpr const char* MINIGAME_LEVEL = "MinigameLevel";
 inline constexpr const char* JUMPER_HIGHSCORE = "JumperHighscoreV2";
 inline constexpr const char* JUMPER_PLATFORMS = "JumperPlatforms";
 inline constexpr const char* BASKETBALL_HIGHSCORE = "BasketballHighscore";
+inline constexpr const char* SEQUENCE_LEVEL = "SequenceLevel";
+inline constexpr const char* SEQUENCE_HIGHSCORE = "SequenceHighscore";
+inline constexpr const char* CURRENT_DANCING_LEVEL = "CurrentDancingLevel";
 
 inline std::string GamePlayed(std::string_view game) {
     return std::string(game) + "_isPlayed";
