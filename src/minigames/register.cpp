@@ -5,6 +5,7 @@
 #include "minigames/frame/register.h"
 #include "minigames/jumper/register.h"
 #include "minigames/postcard/register.h"
+#include "minigames/prototypes/register.h"
 #include "minigames/sequence/register.h"
 
 void RegisterMinigames() {
@@ -14,4 +15,5 @@ void RegisterMinigames() {
     RegisterJumper();
     RegisterPostcard();
     RegisterSequenceGame();
+    RegisterPrototypes();
 }
