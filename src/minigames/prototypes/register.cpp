@@ -1,6 +1,7 @@
 #include "minigames/prototypes/register.h"
 
 #include "minigames/prototypes/bobbing_unicorn_spectator.h"
+#include "minigames/prototypes/dancing/register.h"
 #include "minigames/prototypes/flying/register.h"
 #include "minigames/prototypes/jumping_unicorn.h"
 #include "minigames/prototypes/menu_scene_manager.h"
@@ -9,4 +10,5 @@
 void RegisterPrototypes() {
     RegisterComponents<JumpingUnicorn, UnicornDancingAnimationList, MenuSceneManager, BobbingUnicornSpectator>();
     RegisterFlyingPrototype();
+    RegisterDancePrototype();
 }
