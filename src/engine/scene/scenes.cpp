@@ -52,7 +52,9 @@ const Value& Index() {
 
 std::string NameAt(int buildIndex) {
     const Value::List& build = Index()["build"].AsList();
-    return buildIndex >= 0 && buildIndex < std::ssize(build) ? build[buildIndex].ToText() : std::to_string(buildIndex);
+    // A number left free reads as itself, so that its error says which.
+    const bool named = buildIndex >= 0 && buildIndex < std::ssize(build) && !build[buildIndex].IsNull();
+    return named ? build[buildIndex].ToText() : std::to_string(buildIndex);
 }
 
 bool Enqueue(std::string_view name, Mode mode, std::shared_ptr<SceneLoad> load) {

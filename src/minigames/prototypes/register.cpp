@@ -5,10 +5,12 @@
 #include "minigames/prototypes/flying/register.h"
 #include "minigames/prototypes/jumping_unicorn.h"
 #include "minigames/prototypes/menu_scene_manager.h"
+#include "minigames/prototypes/mountain/register.h"
 #include "minigames/prototypes/unicorn_dancing_animation_list.h"
 
 void RegisterPrototypes() {
     RegisterComponents<JumpingUnicorn, UnicornDancingAnimationList, MenuSceneManager, BobbingUnicornSpectator>();
     RegisterFlyingPrototype();
     RegisterDancePrototype();
+    RegisterMountainPrototype();
 }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class EdgeCollider2D;
+class Material;
+class Mesh;
+class PlayerController;
+class Text;
+
+/// The endless hillside of the mountain runner: a ring of chunks, each a filled mesh with an edge along its top,
+/// made afresh ahead of the runner. Each new chunk shifts the whole world back by a chunk's length, so that
+/// coordinates stay small.
+class MountainGenerator : public Component {
+public:
+    static inline Ref<MountainGenerator> instance;
+
+    static void Describe(Type<MountainGenerator>& type);
+
+    void GenerateChunk();
+    void RepositionChunks();
+
+    int Score() const { return score; }
+    /// Of path, whatever its slope.
+    float ChunkLength() const { return vertSize * static_cast<float>(resolution); }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnPhysicsStep() override;
+    void OnLateFrame() override;
+
+    /// The slot to be made next is no longer under the runner, nor ahead of it.
+    bool OldestChunkIsBehind() const;
+    void Turn(float& step);
+
+    std::shared_ptr<Material> matMountain;
+    Ref<Node> tPlayer;
+    Ref<PlayerController> player;
+    Ref<Text> textScore;
+    int chunkCount = 4;
+    int resolution = 1024;
+    float vertSize = 0.2f;
+    float angle = -45;
+    float turnSpeed = 1;
+    Vec2 angleLimit{-80, -30};
+    int turnLength = 0;
+    int turnMinLength = 20;
+    int turnMaxLength = 120;
+    Vec2 pos{0, 12};
+
+    std::vector<Ref<Node>> chunks;
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    std::vector<std::vector<Vec2>> points;
+    int chunkIndex = 0;
+    int score = 0;
+    bool generated = false;
+};
