@@ -2,6 +2,7 @@
 
 #include "engine/core/rng.h"
 #include "engine/physics/2d/edge_collider_2d.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -14,6 +15,16 @@ namespace {
 constexpr float CHUNKS_AHEAD = 3;
 const Color SLOPE_TOP{0.72f, 0.91f, 0.63f, 1};
 const Color SLOPE_FOOT{0.55f, 0.78f, 0.53f, 1};
+/// The grass along the top of the slope.
+const Color RIM{0.5f, 0.75f, 0.6f, 1};
+constexpr float RIM_WIDTH = 0.22f;
+
+std::vector<Vec3> InSpace(const std::vector<Vec2>& line) {
+    std::vector<Vec3> points;
+    points.reserve(line.size());
+    for (const Vec2& point : line) points.emplace_back(point, 0);
+    return points;
+}
 
 }  // namespace
 
@@ -92,9 +103,14 @@ void MountainGenerator::GenerateChunk() {
         renderer.material = matMountain;
         renderer.mesh = meshes[chunkIndex];
         chunk.Add<EdgeCollider2D>();
+        auto& rim = chunk.Add<LineRenderer>();
+        rim.width = RIM_WIDTH;
+        rim.startColor = rim.endColor = RIM;
+        rim.sortingOrder = renderer.sortingOrder + 1;
         chunks[chunkIndex] = &chunk;
     }
     chunks[chunkIndex]->Require<EdgeCollider2D>().SetPoints(line);
+    chunks[chunkIndex]->Require<LineRenderer>().points = InSpace(line);
     meshes[chunkIndex]->Set(std::move(vertices), std::move(indices));
     chunkIndex = (chunkIndex + 1) % chunkCount;
 }
@@ -116,6 +132,7 @@ void MountainGenerator::RepositionChunks() {
     for (int slot = 0; slot < chunkCount; ++slot) {
         for (Vec2& point : points[slot]) point.x -= shift;
         chunks[slot]->Require<EdgeCollider2D>().SetPoints(points[slot]);
+        chunks[slot]->Require<LineRenderer>().points = InSpace(points[slot]);
         std::vector<Vertex> vertices = meshes[slot]->Vertices();
         for (Vertex& vertex : vertices) vertex.position.x -= shift;
         meshes[slot]->Set(std::move(vertices), meshes[slot]->Indices());
