@@ -31,6 +31,7 @@ TEST_F(MountainJourney, TheRunnerRunsOnOverNewHillsideAndASlamEndsTheRun) {
             return player.Field("@MountainGenerator", "score").AsInt() >= 2 * chunk;
         },
         120);
+    ASSERT_EQ(scenes::ActiveName(), "Mountain");
     EXPECT_FALSE(Runner("gameOver").AsBool()) << "running alone never slams";
     // Jump from the slope and dive back into it, again and again.
     for (int leap = 0; leap < 40 && !Runner("gameOver").AsBool(); ++leap) {
@@ -38,20 +39,16 @@ TEST_F(MountainJourney, TheRunnerRunsOnOverNewHillsideAndASlamEndsTheRun) {
         player.Wait(0.3);
         player.Release();
         player.Wait(0.7);
+        if (Runner("gameOver").AsBool()) break;
         player.Press("640,360");
         player.Wait(1.2);
         player.Release();
         player.Wait(0.5);
     }
     ASSERT_TRUE(Runner("gameOver").AsBool());
-    player.TakeLog();
     player.Wait(0.5);
     player.Tap("640,360");
-    player.Wait(1);
-    EXPECT_EQ(scenes::ActiveName(), "Mountain") << "the intro is not built in, and the game carries on";
+    // Build scene 0, the publisher's intro, which leads on to the room.
+    player.UntilScene("MarrowfenIntro");
     EXPECT_EQ(player.Stats()["caught"], Value(0));
-    const auto log = player.TakeLog();
-    EXPECT_TRUE(std::ranges::any_of(log, [](const LogEntry& entry) {
-        return entry.level == LogLevel::Error && entry.text == "There is no scene \"0\"";
-    }));
 }
