@@ -6,10 +6,12 @@
 #include "promotion/interstitial_video_panel.h"
 #include "promotion/more_game_button_shake.h"
 #include "promotion/promote_manager.h"
+#include "promotion/promote_ui_script.h"
 #include "promotion/web_image.h"
 
 void RegisterPromotion() {
     RegisterComponents<MoreGame::PromoteManager, MoreGame::EmbededMoreGameScript, MoreGameButtonShake, WebImage>();
     RegisterComponents<MoreGame::InterstitialPicPanel, MoreGame::InterstitialVideoPanel, MoreGame::VideoPlayPanel,
                        MoreGame::FinalPanel>();
+    RegisterComponents<MoreGame::PromoteUIScript, MoreGame::BannerItemScript, MoreGame::TableItemScript>();
 }

@@ -1,8 +1,10 @@
 #include "playtest/showcase.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/image.h"
 #include "engine/core/logs.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/template.h"
 #include "panels/base_panel.h"
 #include "panels/claim_coin_script.h"
@@ -14,6 +16,7 @@
 #include "panels/show_notify_script.h"
 #include "panels/view_screen_photo_script.h"
 #include "promotion/promote_ui_manager.h"
+#include "promotion/promote_ui_script.h"
 #include "shell/debug/console_log_window.h"
 #include "shell/intro/loading_scene_script.h"
 #include "shell/launch/static_splash.h"
@@ -101,6 +104,62 @@ std::function<void()> LogChoice(const char* source) {
     return [source] { logs::Info("The picture comes from the {}", source); };
 }
 
+/// A wide picture of a game for the page of other games: its unicorn on the right of a sky.
+std::shared_ptr<Texture> ExampleBanner(const std::string& game, Color top, Color bottom) {
+    Image banner(810, 300);
+    for (int y = 0; y < banner.height; ++y) {
+        const float up = static_cast<float>(y) / static_cast<float>(banner.height);
+        const Pixel sky = Pixel::From(bottom * (1 - up) + top * up);
+        for (int x = 0; x < banner.width; ++x) banner.At(x, y) = sky;
+    }
+    if (const auto icon = assets::Load<Sprite>("ui/games/" + game)) {
+        const Image picture = icon->CutOut()->ReadPixels();
+        const int side = banner.height - 20;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const Color over = picture.At(x * picture.width / side, y * picture.height / side).ToColor();
+                Pixel& under = banner.At(banner.width - side - 40 + x, 10 + y);
+                under = Pixel::From(under.ToColor() * (1 - over.a) + over.WithAlpha(1) * over.a);
+            }
+        }
+    }
+    return std::make_shared<Texture>(std::move(banner));
+}
+
+/// The page of other games, on the promotion client's games when it has them, else on the game's own four.
+void ShowMoreGames(const std::string&) {
+    Node& page = Instantiate(assets::Load<Template>("promotion/MoreGamePage"));
+    page.KeepAcrossScenes();
+    auto& script = page.Require<MoreGame::PromoteUIScript>();
+    if (script.IsDataValid()) return script.OnClickMoreGame([&page] { page.Destroy(); });
+    struct Example {
+        const char* game;
+        const char* name;
+        const char* desc;
+        Color top, bottom;
+    };
+    const Example examples[] = {
+        {"jumper", "Cloud Jumper", "Leap from cloud to cloud", Color(0.55f, 0.78f, 1, 1), Color(0.85f, 0.93f, 1, 1)},
+        {"coloring", "Colour Me", "Paint your unicorn", Color(1, 0.72f, 0.84f, 1), Color(1, 0.92f, 0.95f, 1)},
+        {"basketball", "Hoop Hooves", "Bounce the ball in", Color(0.66f, 0.6f, 0.98f, 1), Color(0.9f, 0.88f, 1, 1)},
+        {"postcard", "Postcards", "Send a picture home", Color(1, 0.8f, 0.55f, 1), Color(1, 0.95f, 0.85f, 1)},
+    };
+    std::vector<MoreGame::DisplayModel> banners;
+    std::vector<MoreGame::DisplayModel> tables;
+    for (const Example& example : examples) {
+        const auto icon = assets::Load<Sprite>(std::string("ui/games/") + example.game);
+        MoreGame::DisplayModel game{.desc = example.desc,
+                                    .icon = icon ? icon->CutOut() : nullptr,
+                                    .launchUrl = "about:videos",
+                                    .appName = example.name,
+                                    .buttonText = "Install"};
+        tables.push_back(game);
+        game.banner = ExampleBanner(example.game, example.top, example.bottom);
+        banners.push_back(std::move(game));
+    }
+    script.Open(std::move(banners), std::move(tables));
+}
+
 }  // namespace
 
 const std::vector<Exhibit>& Showcase() {
@@ -118,6 +177,7 @@ const std::vector<Exhibit>& Showcase() {
         {"interlude", "[KEY]", [](auto& key) { QVUtils::PlayGetFreeRewardVideo(key); }},
         // The game's own, which its promotion server's offers open
         {"interstitial", "[video|PICTURE]", ShowInterstitial},
+        {"moregames", "", ShowMoreGames},
         // The testers' and the framework's screens, which no shipped scene holds
         {"splash", "", [](auto&) { YUVEX::StaticSplash::Show("splash/launch"); }},
         {"unsplash", "", [](auto&) { YUVEX::StaticSplash::Hide(); }},
