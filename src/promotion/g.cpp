@@ -43,6 +43,16 @@ std::string G::REPORT_URL_AD() {
     return On(Settings().ReportServer, "/v2/promo");
 }
 
+std::string G::PROMO_INFO_URL(std::string_view appid) {
+    std::string query;
+    for (const char letter : appid) {
+        const bool plain = std::isalnum(static_cast<unsigned char>(letter)) ||
+                           std::string_view("-._~").find(letter) != std::string_view::npos;
+        query += plain ? std::string(1, letter) : fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    }
+    return On(Settings().PromoInfoServer, "/getpromoinfo?appid=" + query);
+}
+
 std::string G::BASE_URL() {
     return Settings().ManagementServer;
 }

@@ -15,6 +15,8 @@ struct G {
     static std::string REPORT_URL_AD();
     static std::string BASE_URL();
     static std::string AD_URL_MANAGE_INFO();
+    /// The list of the maker's mini-games for this game, `appid` escaped.
+    static std::string PROMO_INFO_URL(std::string_view appid);
 
     static constexpr const char* AD_ACTION_GET = "get";
     static constexpr const char* AD_ACTION_BUFFER = "buffer";

@@ -40,6 +40,7 @@ HttpRequest Post(const std::string& url, std::string data, const std::string& si
     return request;
 }
 
+/// A plain GET, as for a picture.
 HttpRequest GetImage(const std::string& url) {
     HttpRequest request{.url = url, .timeout = TIMEOUT_SECONDS, .maxRedirects = 1};
     request.maxBodyBytes = MAX_REPLY_BYTES;
@@ -48,10 +49,10 @@ HttpRequest GetImage(const std::string& url) {
 
 }  // namespace
 
-Routine PostText(std::string url, std::string data, std::string signKey, std::string signKeyValue,
-                 std::function<void(const std::string&)> onReply) {
-    if (!CanSend(url)) co_return;
-    HttpFetch fetch(Post(url, std::move(data), signKey, signKeyValue));
+namespace {
+
+Routine Answer(std::string url, HttpRequest request, std::function<void(const std::string&)> onReply) {
+    HttpFetch fetch(std::move(request));
     co_await fetch;
 
     const HttpResponse& response = fetch.Response();
@@ -62,6 +63,19 @@ Routine PostText(std::string url, std::string data, std::string signKey, std::st
     } catch (const std::exception& error) {
         logs::Error("{}\n-> {}\n\n\n{}", url, error.what(), response.body);
     }
+}
+
+}  // namespace
+
+Routine PostText(std::string url, std::string data, std::string signKey, std::string signKeyValue,
+                 std::function<void(const std::string&)> onReply) {
+    if (!CanSend(url)) co_return;
+    co_await Answer(url, Post(url, std::move(data), signKey, signKeyValue), std::move(onReply));
+}
+
+Routine GetText(std::string url, std::function<void(const std::string&)> onReply) {
+    if (!CanSend(url)) co_return;
+    co_await Answer(url, GetImage(url), std::move(onReply));
 }
 
 Routine RequestImage(std::string url, std::function<void(std::shared_ptr<Texture>, const std::string&)> callback) {

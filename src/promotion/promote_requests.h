@@ -26,6 +26,9 @@ constexpr int MIN_IMAGE_WIDTH = 64;
 Routine PostText(std::string url, std::string data, std::string signKey, std::string signKeyValue,
                  std::function<void(const std::string&)> onReply);
 
+/// GETs `url`; `onReply` gets a reply that is not empty, as `PostText`'s does.
+Routine GetText(std::string url, std::function<void(const std::string&)> onReply);
+
 /// The reply read into `T`: a `JSONObject`, or a described record.
 template <class T>
 Routine RequestInfo(std::string url, std::string data, std::string signKey, std::string signKeyValue,

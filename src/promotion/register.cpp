@@ -7,6 +7,7 @@
 #include "promotion/more_game_button_shake.h"
 #include "promotion/promote_manager.h"
 #include "promotion/promote_ui_script.h"
+#include "promotion/promotion_game.h"
 #include "promotion/web_image.h"
 
 void RegisterPromotion() {
@@ -14,4 +15,5 @@ void RegisterPromotion() {
     RegisterComponents<MoreGame::InterstitialPicPanel, MoreGame::InterstitialVideoPanel, MoreGame::VideoPlayPanel,
                        MoreGame::FinalPanel>();
     RegisterComponents<MoreGame::PromoteUIScript, MoreGame::BannerItemScript, MoreGame::TableItemScript>();
+    RegisterComponents<PromotionItemManager, PromotionGameItem, PromotionGameUI>();
 }

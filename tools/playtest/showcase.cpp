@@ -6,6 +6,8 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/template.h"
+#include "engine/ui/raw_image.h"
+#include "foundation/settings/setting_reader.h"
 #include "panels/base_panel.h"
 #include "panels/claim_coin_script.h"
 #include "panels/daily_bonus/daily_bonus_main_script.h"
@@ -17,6 +19,7 @@
 #include "panels/view_screen_photo_script.h"
 #include "promotion/promote_ui_manager.h"
 #include "promotion/promote_ui_script.h"
+#include "promotion/promotion_game.h"
 #include "shell/debug/console_log_window.h"
 #include "shell/intro/loading_scene_script.h"
 #include "shell/launch/static_splash.h"
@@ -160,6 +163,27 @@ void ShowMoreGames(const std::string&) {
     script.Open(std::move(banners), std::move(tables));
 }
 
+/// The page of the maker's mini-games, which asks its server when one is set, else shows the game's own four.
+void ShowMiniGames(const std::string&) {
+    PromotionGameUI* page = PromotionGameUI::Create();
+    page->Owner().KeepAcrossScenes();
+    PromotionItemManager& games = *PromotionItemManager::Get();
+    if (!SettingReader::AssetObject()->PromoInfoServer.empty() || games.TotalItemCount() > 0) return;
+    const std::pair<const char*, const char*> examples[] = {{"jumper", "Cloud Jumper"},
+                                                            {"coloring", "Colour Me"},
+                                                            {"basketball", "Hoop Hooves"},
+                                                            {"postcard", "Postcards"}};
+    for (const auto& [game, name] : examples) games.AddData({.GameName = name, .GamePackageUrl = game});
+    page->Fill(games.TotalItemCount());
+    // The first cell is the page's pattern; the examples follow it.
+    Node& list = *page->Owner().Find("~Content");
+    for (int index = 0; index < 4 && index + 1 < list.ChildCount(); ++index) {
+        if (const auto icon = assets::Load<Sprite>(std::string("ui/games/") + examples[index].first)) {
+            list.Child(index + 1).Find("RawImage")->Require<RawImage>().texture = icon->CutOut();
+        }
+    }
+}
+
 }  // namespace
 
 const std::vector<Exhibit>& Showcase() {
@@ -178,6 +202,7 @@ const std::vector<Exhibit>& Showcase() {
         // The game's own, which its promotion server's offers open
         {"interstitial", "[video|PICTURE]", ShowInterstitial},
         {"moregames", "", ShowMoreGames},
+        {"minigames", "", ShowMiniGames},
         // The testers' and the framework's screens, which no shipped scene holds
         {"splash", "", [](auto&) { YUVEX::StaticSplash::Show("splash/launch"); }},
         {"unsplash", "", [](auto&) { YUVEX::StaticSplash::Hide(); }},
