@@ -187,6 +187,8 @@ Routine DailyBonusMainScript::DoDaysPanel() {
     thanksBtn->text = C::BtnThanksText();
     SetPanelBtnActions(*closeBtn, thanksBtn->Owner(), getMoreBtn->Owner(), false);
     for (Node* hidden : {&*giftPanel, &*closeBtn, &thanksBtn->Owner(), &getMoreBtn->Owner()}) hidden->SetActive(false);
+    // The days fit their gifts to their cells, which the grid sizes only once it has laid them out.
+    co_await NextFrame();
     for (int day = 0; day < static_cast<int>(days.size()); ++day) {
         const ItemState state = C::GetItemState(day);
         if (state == ItemState::PreGot) theDay = days[day];
