@@ -467,6 +467,7 @@ TEST_F(Settings, EveryItemDoesItsOwnThing) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.item);
         GameSettingPanelScript& panel = Open();
+        EXPECT_EQ(panel.Owner().name, "settingpanel_home1_store1_show1_rate1_follow1_l");
         std::vector<std::string> tapped;
         panel.OnClickedBtn = [&](const std::string& name) { tapped.push_back(name); };
         player.TakeHostCalls();
