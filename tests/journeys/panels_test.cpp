@@ -328,7 +328,12 @@ TEST_F(Rating, ARewardedPlayerIsNeverOfferedTheCardAgain) {
 TEST_F(Rating, TheCardClosesOnlyOnceItsCountdownHasRun) {
     EnterWithOffer(R"({"ifButtShow": true, "buttCloseCountdown": 30})");
     EXPECT_EQ(player.Field("@FiveStarRateScript", "isClosable"), Value(false));
-    player.Wait(30);
+    // The countdown starts with the card, while the room is still being entered, so it ends at most 30 s from now.
+    player.Until(
+        "the card to be closable", [&] { return player.Field("@FiveStarRateScript", "isClosable") == Value(true); },
+        30);
+    // Its close button grows in first.
+    player.Wait(1);
     player.Tap("!FiveStarRateScript.OnClose");
     player.UntilGone("@FiveStarRateScript", 1);
 }
