@@ -61,26 +61,12 @@ Routine FiveStarRateScript::Appear() {
         Owner().Destroy();
         co_return;
     }
-    Subscribe(true);
+    QVApplication::WhenBack(*this, [this] { OnWillEnterForeground(); });
     co_await tween::ScaleTo(Owner(), 1, GROW_SECONDS).WithEase(Ease::OutBack);
     isTappable = true;
     co_await Seconds(static_cast<float>(data ? data->buttCloseCountdown : DEFAULT_COUNTDOWN));
     isClosable = true;
     tween::ScaleTo(*closeBtn, 1, CLOSE_BUTTON_SECONDS).WithEase(Ease::OutBack);
-}
-
-void FiveStarRateScript::Subscribe(bool on) {
-    const Ref<QVApplication> application = QVApplication::AppInstance();
-    if (!application) return;
-    application->onApplicationDidEnterBackground.Remove(*this);
-    application->onApplicationWillEnterForeground.Remove(*this);
-    if (!on) return;
-    application->onApplicationDidEnterBackground.Add(*this, [this] { OnEnterBackground(); });
-    application->onApplicationWillEnterForeground.Add(*this, [this] { OnWillEnterForeground(); });
-}
-
-void FiveStarRateScript::OnDestroy() {
-    Subscribe(false);
 }
 
 void FiveStarRateScript::OnClick() {

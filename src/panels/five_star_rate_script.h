@@ -33,7 +33,6 @@ public:
     bool IsShowRate();
     void OnClick();
     void OnClose();
-    void OnEnterBackground() {}
     void OnWillEnterForeground();
 
     /// The reward; the room sets it.
@@ -43,9 +42,7 @@ public:
 
 private:
     void OnStart() override;
-    void OnDestroy() override;
     Routine Appear();
-    void Subscribe(bool on);
 
     Ref<Node> closeBtn;
     std::optional<YUVEX::MODULE::FiveStarsRate::RewardModel> data;

@@ -36,7 +36,7 @@ void ViewScreenPhotoScript::Show(std::shared_ptr<Sprite> showingPhoto, std::shar
 }
 
 Routine ViewScreenPhotoScript::Begin() {
-    Subscribe(true);
+    QVApplication::WhenBack(*this, [this] { OnWillEnterForeground(); });
     showBtn->Set(nullptr, "SHOW_NAME", [this] {
         if (mOnShowClicked) mOnShowClicked(mShowingPhoto);
     });
@@ -48,20 +48,6 @@ Routine ViewScreenPhotoScript::Begin() {
         if (mOnShareClicked) mOnShareClicked(mShowingPhoto);
     });
     co_await StartRoutine(BasePanel::Begin());
-}
-
-void ViewScreenPhotoScript::Subscribe(bool on) {
-    const Ref<QVApplication> application = QVApplication::AppInstance();
-    if (!application) return;
-    application->onApplicationDidEnterBackground.Remove(*this);
-    application->onApplicationWillEnterForeground.Remove(*this);
-    if (!on) return;
-    application->onApplicationDidEnterBackground.Add(*this, [this] { OnEnterBackground(); });
-    application->onApplicationWillEnterForeground.Add(*this, [this] { OnWillEnterForeground(); });
-}
-
-void ViewScreenPhotoScript::OnDestroy() {
-    Subscribe(false);
 }
 
 void ViewScreenPhotoScript::OnWillEnterForeground() {

@@ -18,16 +18,12 @@ public:
     void Show(std::shared_ptr<Sprite> showingPhoto, std::shared_ptr<Sprite> bubleGift, PhotoAction onShowClicked,
               PhotoAction onSaveClicked, PhotoAction onShareClicked, std::function<void()> onShareFinished,
               Ref<Node> tran);
-    void OnEnterBackground() {}
     void OnWillEnterForeground();
 
 protected:
     Routine Begin() override;
 
 private:
-    void OnDestroy() override;
-    void Subscribe(bool on);
-
     Ref<UiImage> photo;
     Ref<IconTextButton> showBtn;
     Ref<IconTextButton> saveBtn;

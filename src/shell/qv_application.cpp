@@ -37,3 +37,10 @@ void QVApplication::SuperOnAwake() {
     Owner().Add<QVSound2D>();
     Owner().KeepAcrossScenes();
 }
+
+void QVApplication::WhenBack(Object& listener, std::function<void()> back) {
+    if (const Ref<QVApplication> application = AppInstance()) {
+        application->onApplicationWillEnterForeground.Remove(listener);
+        application->onApplicationWillEnterForeground.Add(listener, std::move(back));
+    }
+}

@@ -11,6 +11,9 @@ public:
     static void Describe(Type<QVApplication>& type);
     /// Empty until the launch screen is up.
     static Ref<QVApplication> AppInstance() { return s_instance; }
+    /// Calls `back` each time the game comes back to the foreground, for as long as `listener` lives, in place of what
+    /// `listener` asked for before.
+    static void WhenBack(Object& listener, std::function<void()> back);
 
     // The host's messages
     void Native_Callback(const std::string& param);
