@@ -11,6 +11,7 @@ Value BenchStartUp();
 Value BenchDownload();
 Value BenchColoring();
 Value BenchPostcard();
+Value BenchRoom();
 
 /// Wall-clock timings of one piece of work.
 class Timings {

@@ -21,6 +21,10 @@ constexpr Benchmark BENCHMARKS[] = {
      BenchColoring},
     {"postcard", "the picture of a hat with a dozen stickers that a creature is sent, taken and encoded",
      BenchPostcard},
+    {"room",
+     "the fullest room at 1280x720: a frame's main-thread time without GL, its whole time, draw calls, "
+     "allocations, peak memory and the slowest scene switch",
+     BenchRoom},
 };
 
 int Run(const Benchmark& benchmark) {

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <time.h>
+
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -13,6 +15,26 @@
 
 namespace gpu {
 namespace {
+
+double driverSeconds = 0;
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Adds the processor time of this thread in its scope to `driverSeconds`.
+class DriverTime {
+public:
+    DriverTime() : start(ThreadSeconds()) {}
+    ~DriverTime() { driverSeconds += ThreadSeconds() - start; }
+    DriverTime(const DriverTime&) = delete;
+    DriverTime& operator=(const DriverTime&) = delete;
+
+private:
+    double start;
+};
 
 struct Discarded {
     Resource kind;
@@ -135,12 +157,14 @@ Mat4 PixelsToClip(Vec2i size) {
 }
 
 void Clear(const Surface& surface, Color color) {
+    const DriverTime timed;
     BindSurface(surface);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
 int Draw(const Surface& surface, const DrawList& list, const Mat4& worldToClip) {
+    const DriverTime timed;
     CollectGarbage();
     const std::span<const DrawList::Batch> batches = list.Batches();
     if (batches.empty()) return 0;
@@ -161,6 +185,10 @@ int Draw(const Surface& surface, const DrawList& list, const Mat4& worldToClip) 
         if (batch.clip) glDisable(GL_SCISSOR_TEST);
     }
     return static_cast<int>(batches.size());
+}
+
+double DriverSeconds() {
+    return driverSeconds;
 }
 
 void Discard(Resource kind, unsigned name) {

@@ -24,6 +24,9 @@ void Clear(const Surface& surface, Color color);
 /// Answers the number of draw calls.
 int Draw(const Surface& surface, const DrawList& list, const Mat4& worldToClip);
 
+/// Processor seconds that this thread has spent in `Clear` and `Draw`, which are almost all GL calls.
+double DriverSeconds();
+
 /// Frees a GL object at the next drawing. Not at once: its owner may be a static that outlives the driver.
 void Discard(Resource kind, unsigned name);
 

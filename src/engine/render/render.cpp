@@ -47,8 +47,16 @@ void RunCameras() {
 
 Image Screenshot() {
     RenderTexture picture(screen::Width(), screen::Height());
-    DrawScreen(picture.Open());
+    DrawScreenInto(picture);
     return picture.ReadPixels();
+}
+
+void DrawScreenInto(RenderTexture& target) {
+    DrawScreen(target.Open());
+}
+
+double DriverSeconds() {
+    return gpu::DriverSeconds();
 }
 
 int ScreenDrawCalls() {

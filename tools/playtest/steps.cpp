@@ -1,4 +1,4 @@
-#include "journeys/steps.h"
+#include "playtest/steps.h"
 
 #include "engine/core/wallclock.h"
 #include "world/save/keys.h"
