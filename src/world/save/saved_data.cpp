@@ -124,6 +124,8 @@ void SavedData::Save() {
         save_file::Write(store.pairs);
         store.hasModifications = false;
     } catch (const std::system_error& error) {
+        // The file on disk stays as it was; the next try comes one autosave later, not every frame.
+        store.timeSinceFirstModification = 0;
         logs::Error("SavedData::Save: {}", error.what());
     }
 }
