@@ -82,7 +82,8 @@ TEST_F(Saves, AFullDiskKeepsTheLastSaveAndTheChangeIsWrittenLater) {
     Play(65);
     EXPECT_EQ(Text(), before);
     remove(File(SavedData::SAVED_DATA_FILE_TEMP));
-    Play(1);
+    // It tries again an autosave after the last failure.
+    Play(static_cast<int>(SavedData::AUTOSAVE_TIMEOUT / FRAME) + 2);
     EXPECT_THAT(Text(), HasSubstr("Coins"));
 }
 
