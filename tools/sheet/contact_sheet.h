@@ -13,6 +13,8 @@ public:
     void EndRow();
     /// Writes "name.png", and "name-2.png" and so on for further pages; returns their paths.
     std::vector<Path> Save(const Path& file) const;
+    /// Writes the first picture by itself, with no label and no margin; throws when there is none.
+    Path SaveFirst(const Path& file) const;
 
 private:
     struct Cell {

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     std::string output = "sheet.png";
     std::string package;
     int width = 2000;
+    bool alone = false;
 
     CLI::App line("Draws packaged content with the game's engine, as a contact sheet or as strips of frames.");
     line.add_option("subject", subject, "What to draw")->required()->check(CLI::IsMember(subjects));
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     line.add_option("--width", width, "Pixels at which rows wrap")->check(CLI::PositiveNumber);
     line.add_option("--background", request.background, "#rrggbb");
     line.add_option("--package-dir", package, "By default the package beside this program");
+    line.add_flag("--alone", alone, "Writes only the first picture, without label or margin, as for an icon");
     CLI11_PARSE(line, argc, argv);
 
     int status = EXIT_SUCCESS;
@@ -44,7 +46,11 @@ int main(int argc, char** argv) {
         ContactSheet sheet(width);
         Studio studio(request, sheet);
         for (const std::string& name : request.names) subjects.at(subject)(studio, name);
-        for (const Path& page : sheet.Save(output)) fmt::print("{}\n", page.string());
+        if (alone) {
+            fmt::print("{}\n", sheet.SaveFirst(output).string());
+        } else {
+            for (const Path& page : sheet.Save(output)) fmt::print("{}\n", page.string());
+        }
     } catch (const std::exception& error) {
         fmt::print(stderr, "sheet: {}\n", error.what());
         status = EXIT_FAILURE;
