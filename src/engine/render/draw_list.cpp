@@ -33,26 +33,26 @@ void DrawList::SetClip(const std::optional<Rect>& world) {
 void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> corners,
                             std::span<const uint16_t> triangles, Color tint) {
     if (triangles.empty() || IsInvisible(tint)) return;
-    UseTexture(texture);
+    const uint32_t page = UseTexture(texture);
     const auto first = static_cast<uint32_t>(vertices.size());
     for (const Vertex& corner : corners) {
-        vertices.push_back({ToWorld(corner.position), corner.uv, Pack(corner.color * tint)});
+        vertices.push_back({ToWorld(corner.position), corner.uv, Pack(corner.color * tint), page});
     }
     for (const uint16_t corner : triangles) indices.push_back(first + corner);
 }
 
 void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv, Color color) {
     if (IsInvisible(color)) return;
-    UseTexture(texture);
+    const uint32_t page = UseTexture(texture);
     const auto first = static_cast<uint32_t>(vertices.size());
     const glm::u8vec4 packed = Pack(color);
     const Vec2 corner = ToWorld(area.Min());
     const Vec2 across = right * area.width;
     const Vec2 upwards = up * area.height;
-    vertices.push_back({corner, uv.Min(), packed});
-    vertices.push_back({corner + across, {uv.x + uv.width, uv.y}, packed});
-    vertices.push_back({corner + across + upwards, uv.Max(), packed});
-    vertices.push_back({corner + upwards, {uv.x, uv.y + uv.height}, packed});
+    vertices.push_back({corner, uv.Min(), packed, page});
+    vertices.push_back({corner + across, {uv.x + uv.width, uv.y}, packed, page});
+    vertices.push_back({corner + across + upwards, uv.Max(), packed, page});
+    vertices.push_back({corner + upwards, {uv.x, uv.y + uv.height}, packed, page});
     for (const uint32_t offset : QUAD_INDICES) indices.push_back(first + offset);
 }
 
@@ -64,19 +64,30 @@ bool DrawList::IsInvisible(Color color) const {
     return color.a <= 0 && blend != Blend::Replace && !(material && material->shader);
 }
 
-void DrawList::UseTexture(const Texture* texture) {
+uint32_t DrawList::UseTexture(const Texture* texture) {
     if (!texture) texture = (material && material->texture ? material->texture : Texture::White()).get();
-    const Batch next{.texture = texture,
-                     .material = material && material->shader ? material : nullptr,
-                     .blend = blend == Blend::Add ? Blend::Normal : blend,
-                     .clip = clip,
-                     .firstIndex = static_cast<uint32_t>(indices.size())};
+    Batch next{.material = material && material->shader ? material : nullptr,
+               .blend = blend == Blend::Add ? Blend::Normal : blend,
+               .clip = clip,
+               .firstIndex = static_cast<uint32_t>(indices.size())};
     if (!batches.empty()) {
-        const Batch& last = batches.back();
-        const bool sameState = last.material == next.material && last.blend == next.blend && last.clip == next.clip;
-        if (sameState && last.texture == next.texture) return;
+        Batch& last = batches.back();
+        if (last.material == next.material && last.blend == next.blend && last.clip == next.clip) {
+            const auto used = std::span(last.pages).first(last.pageCount);
+            if (const auto found = std::ranges::find(used, texture); found != used.end()) {
+                return static_cast<uint32_t>(found - used.begin());
+            }
+            // A material's own shader samples one texture only.
+            if (!last.material && last.pageCount < MAX_PAGES) {
+                last.pages[last.pageCount] = texture;
+                return static_cast<uint32_t>(last.pageCount++);
+            }
+        }
     }
+    next.pages[0] = texture;
+    next.pageCount = 1;
     batches.push_back(next);
+    return 0;
 }
 
 glm::u8vec4 DrawList::Pack(Color color) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/gtc/type_precision.hpp>
 #include <optional>
@@ -25,21 +26,30 @@ inline constexpr uint16_t QUAD_INDICES[] = {0, 1, 2, 0, 2, 3};
 /// How what is drawn combines with what is there.
 enum class Blend { Normal, Add, Multiply, Replace };
 
-/// The triangles of one camera's picture, back to front. Neighbours that share a texture become one draw call, unless
-/// a shader, a clip rectangle or a blend other than `Normal` and `Add` parts them. Textures and materials must stay
-/// alive until the picture is drawn. No texture means the material's, or else plain white.
+/// The triangles of one camera's picture, back to front. Neighbours become one draw call, unless a shader of a
+/// material, a clip rectangle or a blend other than `Normal` and `Add` parts them, or they use more textures than one
+/// call can sample. Textures and materials must stay alive until the picture is drawn. No texture means the
+/// material's, or else plain white.
 class DrawList {
 public:
+    /// How many textures the standard shader samples in one call. Two are enough for a sprite that sits between two
+    /// others of another atlas page; each more costs every pixel a lookup, which software GL feels.
+    static constexpr int MAX_PAGES = 2;
+
     struct PackedVertex {
         Vec2 position;
         Vec2 uv;
         /// Premultiplied.
         glm::u8vec4 color;
+        /// Which of its batch's textures the corner samples.
+        uint32_t page;
     };
 
     /// What one draw call needs.
     struct Batch {
-        const Texture* texture = nullptr;
+        /// The first `pageCount` are used; with a material's shader there is only the first.
+        std::array<const Texture*, MAX_PAGES> pages{};
+        int pageCount = 0;
         /// Set only when it has a shader of its own.
         const Material* material = nullptr;
         Blend blend = Blend::Normal;
@@ -74,7 +84,8 @@ public:
 
 private:
     bool IsInvisible(Color color) const;
-    void UseTexture(const Texture* texture);
+    /// Answers the texture's page in the batch that the next triangles join.
+    uint32_t UseTexture(const Texture* texture);
     glm::u8vec4 Pack(Color color) const;
     Vec2 ToWorld(Vec2 local) const { return origin + right * local.x + up * local.y; }
 

@@ -72,6 +72,9 @@ public:
         Describe(0, 2, GL_FLOAT, offsetof(Packed, position));
         Describe(1, 2, GL_FLOAT, offsetof(Packed, uv));
         Describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Packed, color));
+        glEnableVertexAttribArray(3);
+        glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, sizeof(Packed),
+                               reinterpret_cast<const void*>(offsetof(Packed, page)));
     }
 
     void Fill(const DrawList& list) const {
@@ -175,7 +178,7 @@ int Draw(const Surface& surface, const DrawList& list, const Mat4& worldToClip) 
     for (size_t index = 0; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
         if (index == 0 || batch.material != batches[index - 1].material) ApplyShader(batch.material, worldToClip);
-        BindTexture(0, *batch.texture);
+        for (int page = 0; page < batch.pageCount; ++page) BindTexture(page, *batch.pages[page]);
         ApplyBlend(batch.blend);
         if (batch.clip) ApplyClip(list.Clips()[batch.clip - 1], surface, worldToClip);
 

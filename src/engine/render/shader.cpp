@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/logs.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/gpu.h"
 
 namespace {
@@ -14,14 +15,17 @@ constexpr const char* VERTEX_STAGE = R"(#version 300 es
 layout(location = 0) in vec2 vertexPosition;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
+layout(location = 3) in uint vertexPage;
 uniform mat4 worldToClip;
 out vec2 position;
 out vec2 uv;
 out vec4 tint;
+flat out uint page;
 void main() {
     position = vertexPosition;
     uv = vertexUv;
     tint = vertexColor;
+    page = vertexPage;
     gl_Position = vec4((worldToClip * vec4(vertexPosition, 0.0, 1.0)).xy, 0.0, 1.0);
 }
 )";
@@ -41,7 +45,16 @@ void main() { fragment = Shade(); }
 #line 1
 )";
 
-constexpr const char* STANDARD_SOURCE = "vec4 Shade() { return Sample(_MainTex, uv) * tint; }";
+// The standard shader samples whichever of a batch's two pages the triangle uses. Both are sampled, so that the
+// derivatives are the same across a block of pixels that straddles triangles of both pages.
+constexpr const char* STANDARD_SOURCE = R"(flat in uint page;
+uniform sampler2D _Page1;
+vec4 Shade() {
+    vec4 first = Sample(_MainTex, uv);
+    vec4 second = Sample(_Page1, uv);
+    return (page == 0u ? first : second) * tint;
+}
+)";
 
 void AttachStage(GLuint program, GLenum kind, const std::string& source, std::string& errors) {
     const GLuint stage = glCreateShader(kind);
@@ -63,7 +76,15 @@ GLuint BuildProgram(const std::string& source, std::string& errors) {
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked) return program;
+    if (linked) {
+        // A batch's pages sit in the texture units of their numbers; `_MainTex` is page 0.
+        glUseProgram(program);
+        for (int page = 1; page < DrawList::MAX_PAGES; ++page) {
+            const GLint location = glGetUniformLocation(program, fmt::format("_Page{}", page).c_str());
+            if (location >= 0) glUniform1i(location, page);
+        }
+        return program;
+    }
 
     std::array<char, 1024> report{};
     glGetProgramInfoLog(program, report.size(), nullptr, report.data());

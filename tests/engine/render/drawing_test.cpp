@@ -167,17 +167,28 @@ TEST_F(Drawing, TransparentTexelsLeaveNoFringe) {
     EXPECT_EQ(Letter(Middle()), 'G');
 }
 
-TEST_F(Drawing, OneAtlasIsOneDrawCallAndWhatIsOutOfViewCostsNone) {
+TEST_F(Drawing, TwoTexturesShareADrawCallAThirdTakesAnotherAndWhatIsOutOfViewCostsNone) {
     AddComponent("SpriteRenderer", R"("sprite": "quarters")");
     SpriteRenderer& other = AddPatch(RED);
     AddComponent("SpriteRenderer", R"("sprite": "framed", "material": {"blend": "Add", "color": "#f00"})");
+    AddPatch(WHITE).sprite = Sprite::FromTexture(std::make_shared<Texture>(Image(1, 1, GREEN)));
     const std::pair<Vec3, bool> places[] = {{{2.9f, 0, 0}, true}, {{3.1f, 0, 0}, false}, {{0, 0, -11}, false}};
     for (const auto& [position, visible] : places) {
         other.Owner().SetPosition(position);
         EXPECT_EQ(other.IsVisible(), visible);
         render::Screenshot();
-        EXPECT_EQ(render::ScreenDrawCalls(), visible ? 3 : 1);
+        EXPECT_EQ(render::ScreenDrawCalls(), visible ? 2 : 1);
     }
+}
+
+TEST_F(Drawing, TwoTexturesInOneDrawCallEachShowTheirOwnPixels) {
+    for (const auto& [colour, x] : {std::pair{RED, -1.0f}, std::pair{GREEN, 1.0f}}) {
+        SpriteRenderer& patch = AddPatch(WHITE);
+        patch.sprite = Sprite::FromTexture(std::make_shared<Texture>(Image(1, 1, colour)));
+        patch.Owner().SetPosition({x, 0, 0});
+    }
+    EXPECT_EQ(Screen(), "..../RRGG/RRGG/....");
+    EXPECT_EQ(render::ScreenDrawCalls(), 1);
 }
 
 TEST_F(Drawing, CamerasStackByDepthAndSeeOnlyTheirLayers) {

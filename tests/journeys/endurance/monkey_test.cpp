@@ -25,6 +25,11 @@ constexpr AnimalState PASSING_STATES[] = {AnimalState::Dragging,   AnimalState::
 /// A picture with fewer colours than this, twice running, is a dead screen.
 constexpr int FEWEST_COLOURS = 12;
 constexpr int ENOUGH_SAMPLES = 4;
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
+#endif
 
 /// Game minutes of each case; the long form plays about ten game hours in all.
 int Minutes() {
@@ -165,7 +170,8 @@ TEST_P(Endurance, AMonkeyFindsNoCrashStuckCreatureDeadScreenOrGrowth) {
         double& mebibytes = (first ? mebibytesAtFirst : mebibytesAtLast)[scene];
         mebibytes = std::max(mebibytes, ResidentMiB());
     }
-    // Memory is the whole process's, so it is only compared when the second half went nowhere new.
+    // Memory is the whole process's, so it is only compared when the second half went nowhere new. The sanitizers
+    // keep freed memory aside, so there it says nothing.
     const bool sameScenes =
         std::ranges::all_of(nodesAtLast, [&](const auto& each) { return nodesAtFirst.contains(each.first); });
     const auto most = [](const std::map<std::string, double>& each) {
@@ -178,11 +184,9 @@ TEST_P(Endurance, AMonkeyFindsNoCrashStuckCreatureDeadScreenOrGrowth) {
             EXPECT_LE(nodes, nodesAtFirst[scene] * 1.1 + 100) << scene;
         }
     }
-#ifndef __SANITIZE_ADDRESS__
-    if (sameScenes && !samplesAtLast.empty()) {
+    if (!SANITIZED && sameScenes && !samplesAtLast.empty()) {
         EXPECT_LE(most(mebibytesAtLast), most(mebibytesAtFirst) * 1.1 + 32);
     }
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Monkey, Endurance, testing::Combine(testing::ValuesIn(STARTS), testing::ValuesIn(PROGRESS)),
