@@ -5,6 +5,7 @@
 #include "engine/physics/2d/circle_collider_2d.h"
 #include "engine/physics/2d/rigid_body_2d.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "minigames/prototypes/flying/flying_game_manager.h"
 #include "minigames/prototypes/flying/flying_unicorn_controller.h"
 #include "minigames/prototypes/flying/power_ups/coin_atractor.h"
@@ -96,11 +97,12 @@ void StarPowerUp::Describe(Type<StarPowerUp>& type) {
     type.Base<BasePowerUp>()
         .Field("strength", &StarPowerUp::strength)
         .Field("amountOfParticles", &StarPowerUp::amountOfParticles)
-        .Field("particle", &StarPowerUp::particle);
+        .Field("particle", &StarPowerUp::particle)
+        .Field("particleSeconds", &StarPowerUp::particleSeconds);
 }
 
 void StarPowerUp::ApplyPowerUp() {
-    const auto takeOver = [flyer = Flyer(), smash = Smash{strength, amountOfParticles, particle}] {
+    const auto takeOver = [flyer = Flyer(), smash = Smash{strength, amountOfParticles, particle, particleSeconds}] {
         if (!flyer || flyer->onObstacleHit) return;
         flyer->onObstacleHit = [smash](const Contact2D& contact) { ObliterateObstacle(smash, contact); };
         ScaleSpeed(FASTER);
@@ -136,6 +138,8 @@ void StarPowerUp::ObliterateObstacle(const Smash& smash, const Contact2D& contac
         const Vec2 d = Vec2(q) - contact.point;
         const float near = std::min(NEAR_PUSH, 0.05f / std::max(std::pow(glm::dot(d, d), 2.0f), 1e-6f));
         if (auto* body = piece.Get<RigidBody2D>()) body->AddImpulse((Vec2(q) - c) + d * near * smash.strength);
+        tween::ScaleTo(piece, 0, smash.particleSeconds).WithEase(Ease::InQuad);
+        piece.DestroyAfter(smash.particleSeconds);
     }
     SoundController::instance->PlaySound(Sounds::GroundBreak);
     if (const Ref<FlyingGameManager> game = Game()) game->shakeDuration = SMASH_SHAKE;

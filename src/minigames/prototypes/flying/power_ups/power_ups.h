@@ -52,6 +52,8 @@ public:
         float strength = 1;
         int amountOfParticles = 12;
         std::shared_ptr<Template> particle;
+        /// How long a piece flies, shrinking away, before it is removed.
+        float particleSeconds = 1.2f;
     };
     static void ObliterateObstacle(const Smash& smash, const Contact2D& contact);
 
@@ -59,4 +61,5 @@ private:
     float strength = 1;
     int amountOfParticles = 12;
     std::shared_ptr<Template> particle;
+    float particleSeconds = 1.2f;
 };
