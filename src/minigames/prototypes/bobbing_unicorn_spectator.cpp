@@ -27,7 +27,6 @@ void BobbingUnicornSpectator::OnFrame() {
         Rig& rig = *skeletonAnimation;
         rig.SetSkin(AnimalData::GetUnicornTypesToString(static_cast<UnicornTypes>(rng::Int(0, SMALL_KINDS)), true));
         rig.ResetToSetupPose();
-        rig.color = Color(0, 0, 0, rig.color.a);
         bobbingSpeed = rng::Real(minSpeed, maxSpeed);
         bobbingHeight = rng::Real(minHeight, maxHeight);
         initialized = true;

@@ -5,7 +5,7 @@
 
 class Rig;
 
-/// A dark silhouette of a creature in the crowd behind a prototype, bobbing up and down to its own beat.
+/// A creature of a small kind, chosen as it starts, in the crowd behind a prototype, bobbing to its own beat.
 class BobbingUnicornSpectator : public Component {
 public:
     static void Describe(Type<BobbingUnicornSpectator>& type);
