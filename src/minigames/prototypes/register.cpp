@@ -4,12 +4,14 @@
 #include "minigames/prototypes/dancing/register.h"
 #include "minigames/prototypes/flying/register.h"
 #include "minigames/prototypes/jumping_unicorn.h"
+#include "minigames/prototypes/least_view_width.h"
 #include "minigames/prototypes/menu_scene_manager.h"
 #include "minigames/prototypes/mountain/register.h"
 #include "minigames/prototypes/unicorn_dancing_animation_list.h"
 
 void RegisterPrototypes() {
-    RegisterComponents<JumpingUnicorn, UnicornDancingAnimationList, MenuSceneManager, BobbingUnicornSpectator>();
+    RegisterComponents<JumpingUnicorn, UnicornDancingAnimationList, MenuSceneManager, BobbingUnicornSpectator,
+                       LeastViewWidth>();
     RegisterFlyingPrototype();
     RegisterDancePrototype();
     RegisterMountainPrototype();

@@ -38,6 +38,8 @@ constexpr float POWER_UP_STEP = 7.8f;
 constexpr float POWER_UP_MULTIPLIER = 0.7f;
 /// The nearer layer of clouds.
 constexpr float NEAR_CLOUDS = 1.2f;
+/// On a narrow screen the creature moves in to keep this far from the left edge.
+constexpr float FLYER_LEAST_INSET = 2;
 
 const char* PLAYER_LAYER = "Player";
 const char* OBSTACLE_LAYER = "Obstacle";
@@ -153,6 +155,9 @@ void FlyingGameManager::PlaceBounds() {
     screenHeight = std::abs(bottomStartPos.y - topStartPos.y);
     rightSide = ScreenPoint(width, height * 0.5f);
     screenWidth = std::abs(ScreenPoint(0, 0).x - rightSide.x);
+    Node& flying = flyer->Owner();
+    const float leastX = ScreenPoint(0, 0).x + FLYER_LEAST_INSET;
+    if (flying.Position().x < leastX) flying.SetPosition({leastX, flying.Position().y, flying.Position().z});
     const float edges[] = {height, 0};
     for (int i = 0; i < 2; ++i) {
         bounds[i]->Owner().SetPosition(ScreenPoint(width * 0.5f, edges[i]));
