@@ -13,7 +13,7 @@ protected:
         player.setup.scene = "PrototypeMenu";
         player.Until("@DancingLevelDisplay");
         player.Wait(0.5);
-        player.Tap("/Canvas/Levels/Level" + std::to_string(level));
+        player.Tap("/Canvas/Games/Dancing/Levels/Level" + std::to_string(level));
         player.UntilScene("DancingPrototype");
     }
 
@@ -60,7 +60,7 @@ TEST_F(DancingJourney, DancingEveryTurnWinsTheCoinsAndTheNextLevel) {
     player.Tap("!DanceGameManager.GoBackPress");
     player.UntilScene("PrototypeMenu");
     player.Wait(0.5);
-    player.Tap("/Canvas/Levels/Level1");
+    player.Tap("/Canvas/Games/Dancing/Levels/Level1");
     player.UntilScene("DancingPrototype");
     player.Wait(0.2);
     EXPECT_EQ(Game("levelData")["level"], Value(1));
