@@ -7,11 +7,12 @@
 #include "minigames/prototypes/least_view_width.h"
 #include "minigames/prototypes/menu_scene_manager.h"
 #include "minigames/prototypes/mountain/register.h"
+#include "minigames/prototypes/tall_screen_place.h"
 #include "minigames/prototypes/unicorn_dancing_animation_list.h"
 
 void RegisterPrototypes() {
     RegisterComponents<JumpingUnicorn, UnicornDancingAnimationList, MenuSceneManager, BobbingUnicornSpectator,
-                       LeastViewWidth>();
+                       LeastViewWidth, TallScreenPlace>();
     RegisterFlyingPrototype();
     RegisterDancePrototype();
     RegisterMountainPrototype();
