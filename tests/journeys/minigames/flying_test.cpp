@@ -16,14 +16,14 @@ constexpr const char* POWER_UPS[] = {"LifePowerUp", "DiamondPowerUp", "CrownPowe
 const std::set<std::string> TIMED = {"CrownPowerUp", "LaserPowerUp", "StarPowerUp"};
 
 /// The middle of the creature's collider stands this far above its hooves.
-constexpr float BODY = 0.8f;
+constexpr float BODY = 0.85f;
 /// Nearer than this, in height, an obstacle touches the creature.
 constexpr float CLEARANCE = 1.6f;
 /// How high and low the creature can go between the walls of a 1280x720 screen.
 constexpr float HIGHEST = 2.9f;
 constexpr float LOWEST = -2.9f;
 /// The laser's ray leaves this far below the middle of the creature.
-constexpr float RAY_BELOW = 0.6f;
+constexpr float RAY_BELOW = 0.68f;
 /// A little longer than the pieces of a smashed obstacle fly, and than a power-up lasts.
 constexpr int SECONDS_TO_CLEAR = 2;
 constexpr int SECONDS_TO_END = 7;
