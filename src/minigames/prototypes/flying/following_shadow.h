@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-/// A shadow on the ground that keeps under what it follows, and grows as that comes down towards it.
+/// A shadow on the ground that keeps under what it follows, a little larger the higher that flies.
 class FollowingShadow : public Component {
 public:
     static void Describe(Type<FollowingShadow>& type);
