@@ -316,6 +316,11 @@ TEST_F(FlyingJourney, ThreeObstaclesEndTheFlightWithAFewSecondsOfProtectionBetwe
     player.Wait(0.5);
     player.Tap("!FlyingGameManager.GoBackPress");
     player.UntilScene("PrototypeMenu");
+    player.Wait(0.5);
+    player.Tap("!MenuSceneManager.LoadScene:FlyingPrototype");
+    player.UntilScene("FlyingPrototype");
+    player.Wait(0.2);
+    EXPECT_EQ(Game("lives"), Value(3)) << "a new flight from the menu";
 }
 
 /// Flight after flight, as the game itself sends them in, the creature takes each kind of power-up and the player
