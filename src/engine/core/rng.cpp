@@ -46,4 +46,11 @@ Vec2 InsideUnitCircle() {
     return Rotated({radius, 0}, Real(0, 360));
 }
 
+Vec3 InsideUnitSphere() {
+    // Evenly over the ball: an even direction, and a radius that grows as the cube root.
+    const float z = Real(-1, 1);
+    const Vec2 around = Rotated({std::sqrt(1 - z * z), 0}, Real(0, 360));
+    return Vec3(around, z) * std::cbrt(Real());
+}
+
 }  // namespace rng

@@ -32,6 +32,7 @@ int Int(int low, int top);
 float Real(float low = 0, float high = 1);
 bool Chance(float probability = 0.5f);
 Vec2 InsideUnitCircle();
+Vec3 InsideUnitSphere();
 
 /// One element of a vector or array; throws when it is empty.
 template <class List>

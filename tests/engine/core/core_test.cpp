@@ -96,6 +96,18 @@ TEST_F(Core, IntegerDrawsExcludeTheirTop) {
     EXPECT_THAT(seen, ElementsAre(-1, 0, 1));
 }
 
+TEST_F(Core, PointsInsideTheUnitSphereFillItEvenly) {
+    int inInnerHalf = 0;
+    constexpr int DRAWS = 4000;
+    for (int i = 0; i < DRAWS; ++i) {
+        const float length = glm::length(rng::InsideUnitSphere());
+        ASSERT_LE(length, 1.0001f);
+        inInnerHalf += length < 0.5f;
+    }
+    // An eighth of the ball's volume lies within half its radius.
+    EXPECT_NEAR(inInnerHalf / static_cast<float>(DRAWS), 0.125f, 0.03f);
+}
+
 TEST_F(Core, CurvesEasesAndDampingStayOnCourse) {
     const Curve curve{{{0, 0}, {0.1f, 1}, {0.9f, 1.1f}, {1, 0}}};
     float value = 0;
