@@ -253,8 +253,7 @@ void FlyingGameManager::SpawnPowerUp() {
 void FlyingGameManager::StepShake() {
     Node& camera = Camera::Main()->Owner();
     if (shakeDuration > 0) {
-        const Vec2 inCircle = rng::InsideUnitCircle();
-        camera.SetLocalPosition(initialPosition + Vec3(inCircle, rng::Real(-1, 1)) * shakeMagnitude);
+        camera.SetLocalPosition(initialPosition + rng::InsideUnitSphere() * shakeMagnitude);
         shakeDuration -= frame::Delta() * dampingSpeed;
     } else {
         shakeDuration = 0;
