@@ -224,6 +224,8 @@ protected:
         }
         if (kind == "StarPowerUp") {
             EXPECT_EQ(player.Field("@FlyingUnicornController", "protectedByStar"), Value(true));
+            player.RunFrames();
+            EXPECT_EQ(player.Count("/Flyer/StarGlow"), 1) << "the star is seen to be at work";
         }
     }
 
@@ -250,6 +252,7 @@ protected:
         }
         if (kind == "StarPowerUp") {
             EXPECT_EQ(player.Field("@FlyingUnicornController", "protectedByStar"), Value(false));
+            EXPECT_EQ(player.Count("/Flyer/StarGlow"), 0);
         }
         ended.insert(kind);
     }

@@ -9,12 +9,18 @@ void FlyingUnicornController::Describe(Type<FlyingUnicornController>& type) {
     type.Field("force", &Self::force)
         .Field("gravityMultiplier", &Self::gravityMultiplier)
         .Field("maxVelocity", &Self::maxVelocity)
+        .Field("starGlow", &Self::starGlow)
         .Watch("isTouched", &Self::isTouched)
         .Watch("protectedByStar", [](const Self& self) { return static_cast<bool>(self.onObstacleHit); });
 }
 
 void FlyingUnicornController::OnStart() {
     rb = Owner().Get<RigidBody2D>();
+}
+
+void FlyingUnicornController::OnFrame() {
+    const bool starred = static_cast<bool>(onObstacleHit);
+    if (starGlow && starGlow->IsActiveSelf() != starred) starGlow->SetActive(starred);
 }
 
 void FlyingUnicornController::OnPhysicsStep() {

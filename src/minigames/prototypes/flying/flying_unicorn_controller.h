@@ -17,6 +17,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnFrame() override;
     void OnPhysicsStep() override;
     void OnContactBegin2D(const Contact2D& contact) override;
     void OnTriggerBegin2D(Collider2D& other) override;
@@ -26,4 +27,6 @@ private:
     float maxVelocity = 5;
     bool isTouched = false;
     Ref<RigidBody2D> rb;
+    /// Shown while `onObstacleHit` is set, so that the child sees the star at work before anything is smashed.
+    Ref<Node> starGlow;
 };
