@@ -86,6 +86,10 @@ Vec3 Camera::ViewportToWorld(Vec2 point, float distance) const {
     return Owner().Position() + Vec3(Axes() * offset, distance);
 }
 
+Ray Camera::ScreenPointToRay(Vec2 pixel) const {
+    return {ScreenToWorld(pixel), Vec3(0, 0, 1)};
+}
+
 Vec2 Camera::WorldToScreen(Vec3 world) const {
     return WorldToViewport(world) * PixelSize();
 }

@@ -9,6 +9,13 @@ class Camera;
 class Renderer;
 class RenderTexture;
 
+/// A half-line into the world.
+struct Ray {
+    Vec3 origin;
+    /// Of length 1.
+    Vec3 direction;
+};
+
 /// What a camera sees at one moment.
 struct CameraView {
     bool Shows(const Renderer& renderer) const;
@@ -42,6 +49,8 @@ public:
     Vec3 ViewportToWorld(Vec2 point, float distance = 0) const;
     Vec2 WorldToScreen(Vec3 world) const;
     Vec2 WorldToViewport(Vec3 world) const;
+    /// From the screen point on the camera's plane, along its view.
+    Ray ScreenPointToRay(Vec2 pixel) const;
 
     /// Draws into the target texture now, whether the camera is running or not. Without a target it does nothing.
     void Render() const;
