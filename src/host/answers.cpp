@@ -17,6 +17,9 @@ namespace {
 
 using Answers = std::map<int, std::optional<std::string>>;
 
+constexpr const char* ALBUM_FOLDER = "Album";
+constexpr const char* ALBUM_FALLBACK_NAME = "Pictures";
+
 Answers overrides;
 
 /// The file maps action numbers to texts. Its other keys are remarks.
@@ -49,8 +52,21 @@ std::string ReadOrMakeInstallationId() {
     return id;
 }
 
-std::string AskSystem(int action) {
+/// A folder of the player's data for each album that the game names. A name that tries to lead elsewhere is taken
+/// for its last part.
+std::string AlbumFolder(std::string_view name) {
+    std::string plain = Path(name).filename().string();
+    if (plain.empty() || plain == "." || plain == "..") plain = ALBUM_FALLBACK_NAME;
+    const Path folder = folders::Data() / ALBUM_FOLDER / plain;
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure) logs::Warning("Cannot make the album {}: {}", folder.string(), failure.message());
+    return folder.string();
+}
+
+std::string AskSystem(int action, std::string_view param) {
     switch (action) {
+        case NativeAction::ACTION_RETSTR_GET_ALBUM_PATH: return AlbumFolder(param);
         case NativeAction::ACTION_RETSTR_GET_THISAPP_VERSION_NAME: return std::string(app::Version());
         case NativeAction::CHANNEL_LANGUAGE: return DeviceLanguage();
         case NativeAction::ACTION_RETSTR_GET_IDFA_ORIGINAL: {
@@ -63,11 +79,11 @@ std::string AskSystem(int action) {
 
 }  // namespace
 
-std::optional<std::string> AnswerTo(int action) {
+std::optional<std::string> AnswerTo(int action, std::string_view param) {
     static const Answers packaged = ReadPackagedAnswers();
     if (overrides.contains(action)) return overrides.at(action);
     if (packaged.contains(action)) return packaged.at(action);
-    return AskSystem(action);
+    return AskSystem(action, param);
 }
 
 const char* DeviceLanguage() {

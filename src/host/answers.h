@@ -6,7 +6,7 @@
 namespace host {
 
 /// What `Ask` answers.
-std::optional<std::string> AnswerTo(int action);
+std::optional<std::string> AnswerTo(int action, std::string_view param);
 /// "chinese" or "english".
 const char* DeviceLanguage();
 

@@ -16,6 +16,8 @@ namespace {
 using Action = NativeAction;
 
 bool isFocused = true;
+std::string nextEntryPoint;
+std::string lastEntryPoint;
 bool isInterludePlaying = false;
 
 void Deliver(const char* method, Value argument = {}) {
@@ -69,6 +71,7 @@ void Call(int action, std::string_view param) {
 }
 
 void CallWithTag(int action, int tag, std::string_view param) {
+    lastEntryPoint = std::exchange(nextEntryPoint, "");
     Called().Fire(action, param);
     switch (action) {
         case Action::ACTION_VOID_ADCOLONY_PLAY_VIDEO: PlayInterlude(); break;
@@ -86,8 +89,9 @@ void CallWithTag(int action, int tag, std::string_view param) {
 }
 
 std::optional<std::string> Ask(int action, std::string_view param) {
+    lastEntryPoint = std::exchange(nextEntryPoint, "");
     Called().Fire(action, param);
-    return AnswerTo(action);
+    return AnswerTo(action, param);
 }
 
 void Send(int action, int tag, std::string_view value) {
@@ -101,6 +105,14 @@ void SendRaw(std::string message) {
 void SetFocused(bool focused) {
     if (std::exchange(isFocused, focused) == focused) return;
     Deliver(focused ? "ApplicationWillEnterForeground" : "ApplicationDidEnterBackground");
+}
+
+void EnterThrough(std::string_view entryPoint) {
+    nextEntryPoint = entryPoint;
+}
+
+const std::string& LastEntryPoint() {
+    return lastEntryPoint;
 }
 
 Event<int, std::string_view>& Called() {

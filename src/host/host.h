@@ -31,5 +31,7 @@ void SetFocused(bool focused);
 void SetAnswer(int action, std::optional<std::string> answer);
 /// Fires with the action and the parameter of each of the three calls.
 Event<int, std::string_view>& Called();
+/// The name of the function of entry_points.h through which the last call came; empty for a direct call.
+const std::string& LastEntryPoint();
 
 }  // namespace host
