@@ -3,47 +3,53 @@
 #include <map>
 #include <set>
 
-#include "engine/core/frame.h"
 #include "engine/core/logs.h"
 #include "engine/core/prefs.h"
-#include "host/host.h"
+#include "shell/native/click_throttle.h"
+#include "shell/native/host_functions.h"
 #include "world/save/keys.h"
 
 namespace {
 
 std::set<std::string> unlockedKeys;
 std::string lastVideoKey;
-std::map<std::string, double> lastClickTimes;
+ClickThrottle clicks;
 
 }  // namespace
 
 void QVUtils::CallAction_Void(int actiontype, std::string_view param) {
-    host::Call(actiontype, param);
+    HostFunctions::Android().Void(actiontype, param);
     logs::Info("android_callaction_void: {}, param:{}", actiontype, param);
 }
 
 void QVUtils::CallAction_Void_Callback(int actiontype, int callbackTag, std::string_view param,
                                        OnActionCallbackDelegate callbackDelegate) {
     last_callback_delegate = std::move(callbackDelegate);
-    host::CallWithTag(actiontype, callbackTag, param);
+    HostFunctions::Android().VoidCallback(actiontype, callbackTag, param);
 }
 
 std::optional<std::string> QVUtils::CallAction_Retstr(int actiontype, std::string_view param) {
-    return host::Ask(actiontype, param);
+    return HostFunctions::Android().Retstr(actiontype, param);
 }
 
 void QVUtils::Start() {
+    RotateFirstRunFlags();
+    SetYuvexNativeAndroidVersion(BRIDGE_VERSION);
+}
+
+void QVUtils::RotateFirstRunFlags() {
     // The first start only arms the flag, so that it holds for that whole run.
     const bool isFirstStart = prefs::GetInt(keys::pref::NEVER_STARTED, 1) == 1;
     prefs::SetInt(isFirstStart ? keys::pref::NEVER_STARTED : keys::pref::FIRST_RUN, 0);
     prefs::Save();
-    SetYuvexNativeAndroidVersion(BRIDGE_VERSION);
+}
+
+void QVUtils::AcceptBridgeVersion(const std::optional<std::string>& answer) {
+    if (answer == ACTION_RESULT_YES) prefs::SetInt(keys::pref::BRIDGE_VERSION_ACCEPTED, 1);
 }
 
 void QVUtils::SetYuvexNativeAndroidVersion(int version) {
-    if (CallAction_Retstr(ACTION_RETSTR_YUVEX_ANDROID_NATIVE_VERSION, std::to_string(version)) == ACTION_RESULT_YES) {
-        prefs::SetInt(keys::pref::BRIDGE_VERSION_ACCEPTED, 1);
-    }
+    AcceptBridgeVersion(CallAction_Retstr(ACTION_RETSTR_YUVEX_ANDROID_NATIVE_VERSION, std::to_string(version)));
 }
 
 bool QVUtils::IsUseNewAndroidAdRule() {
@@ -85,9 +91,5 @@ const std::string& QVUtils::GetLastRewardVideoLockKey() {
 }
 
 bool QVUtils::CanClick(const std::string& key, float seconds) {
-    const double now = frame::RealTime();
-    const auto [last, isFirst] = lastClickTimes.try_emplace(key, now);
-    if (!isFirst && now - last->second <= seconds) return false;
-    last->second = now;
-    return true;
+    return clicks.CanClick(key, seconds);
 }

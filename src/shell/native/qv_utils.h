@@ -5,13 +5,18 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/logs.h"
 #include "engine/core/math.h"
 #include "engine/core/value.h"
+#include "foundation/scene/engine_helper.h"
 #include "host/native_action.h"
+#include "shell/capture/zq_capture_helper.h"
+#include "shell/native/zq_engine_helper.h"
 
 /// The game's way to its host. A request is an action number and one text; the host answers at once with a text, or
-/// in a later frame with a message, which becomes one of the events here.
-class QVUtils : public NativeAction {
+/// in a later frame with a message, which becomes one of the events here. It also carries the tools of
+/// `ZQEngineHelper`, and takes, saves and marks pictures.
+class QVUtils : public NativeAction, public ZQNative::Core::ZQEngineHelper {
 public:
     enum class GDPRConsentStatus { SDK_NOT_INITIALIZED, HAS_USER_CONSENT, NO_USER_CONSENT };
     enum class ReviewStatus { Uninitialized = -1, NotInReview, InReview };
@@ -32,7 +37,11 @@ public:
     // Start-up
 
     static void Start();
+    /// The half of `Start` that the newer bridge shares.
+    static void RotateFirstRunFlags();
     static void SetYuvexNativeAndroidVersion(int version);
+    /// Remembers that the host took this bridge's version, when its answer says so.
+    static void AcceptBridgeVersion(const std::optional<std::string>& answer);
     static bool IsUseNewAndroidAdRule();
     /// True for the whole of the first run.
     static bool IsFirstRunAfterInstall();
@@ -140,8 +149,6 @@ public:
     static bool IsAdsVisible();
     static bool IsAdsReallyVisible();
     static Vec2 GetAdsRealSize(char adSize);
-    /// Reads "(320.5,50)". Zero for a text without a comma, and for a part that is no number.
-    static Vec2 ParsePositionString(std::string_view str);
     static void ShowOfferwall();
     static bool IsOfferwallReady();
     static void CheckOfferwallRewardOnStartup();
@@ -218,9 +225,79 @@ public:
     static void HideMoreGame() {}
     static void ShowPromoteInter() {}
 
+    // Tools that need no host, besides those of `ZQEngineHelper` (qv_utils_tools.cpp)
+
+    /// The object's place on the main camera's screen, at depth 0. The camera is not used.
+    static Vec3 QueryPositionInScreen(const Node& go, const Camera* camera = nullptr);
+    static float QueryDistanceInScreen(const Node& start, const Node& end);
+    /// The same as `ZQEngineHelper`'s, into a list of the bridge's own.
+    static const Names& QueryAllFilePaths(const Path& rootDir, bool needMeta, const Names& excludeDir = {});
+    /// The bytes free where the player's data lies.
+    static uintmax_t CheckAvailableSpace();
+    /// One of the texts that "|||" parts, each as likely.
+    static std::string getRandomString(std::string_view str);
+    /// A reminder for the next day, three at noon and three at six in the evening on the days after.
+    static void AddCommonLocalNotifications(std::string_view morrowMsg, std::string_view day357Msg,
+                                            std::string_view day468Msg);
+    static void AddLocalNotification(std::string_view notifiText, int64_t waitSecond, bool clearAllNotifi,
+                                     std::string_view soundFileName);
+
+    // Pictures (qv_utils_capture.cpp). Captures take the whole screen.
+
+    using AppendWatermarkInfo = ZQCaptureHelper::AppendWatermarkInfo;
+    using EventAppendWatermarkOver = ZQCaptureHelper::EventAppendWatermarkOver;
+
+    /// With the main camera; none, logged, when there is none.
+    static std::shared_ptr<Texture> CaptureScreen(bool isTransparent = false, int cullingMask = -1);
+    /// Shows the layers of `cullingMask`, all of them for -1.
+    static std::shared_ptr<Texture> CaptureScreen(Camera& camera, bool isTransparent = false, int cullingMask = -1);
+    /// In pixels from the bottom-left of the last camera picture.
+    static std::shared_ptr<Texture> ClipCaptureScreenTexture(int x, int y, int w, int h, bool isTransparent = false);
+    /// Waits for the file for 3 s at most.
+    static std::shared_ptr<Texture> CaptureScreenFromFile(const std::string& fullPath);
+    static std::shared_ptr<Texture> GetLastScreenshotTexture2D();
+    static void ReleaseLastScreenshot();
+    /// A capture that came from a file is copied as it is.
+    static bool SaveLastScreenshot(const std::string& toFileNameFullPath, bool isTransparent = false);
+    static std::optional<std::string> SaveLastScreenshot(bool isTransparent = false);
+    static std::string SaveTextureToTemporaryFolderPath(const Texture& texture);
+    static std::string SaveTextureToDisk(const Texture& texture, const std::string& fileNameFullPath);
+    static std::string SaveGifToTemporaryFolderPath(const std::string& path);
+    static std::string SaveGifToDisk(const std::string& path, const std::string& fileNameFullPath);
+
+    // Into the device's album, which the host names: each answers the new file, or none.
+
+    static std::optional<Path> SaveTextureToSystemAlbum(const Texture& texture, std::string_view folderName);
+    static std::optional<Path> SaveLastScreenshotToSystemAlbum(std::string_view folderName);
+    static std::optional<Path> SaveGifToSystemAlbum(const std::string& path);
+
+    /// Shows the template over the main camera, at `cameraDepth`, for `waitTime` seconds, and then captures it over
+    /// the last capture. Needs a capture, and replaces any request still waiting.
+    static void AppendWatermarkTemplate(Node& watermarkTemplate, EventAppendWatermarkOver callback, float waitTime,
+                                        float cameraDepth);
+    /// For whoever asks for watermarks, once a frame after the frame's steps.
+    static void LateUpdateAppendWatermark();
+    /// The first child of the template with an image; null when there is none.
+    static Node* GetWatermarkTemplateTexture(Node* watermarkTemplate);
+    /// The component of the template's descendant "Texture"; null, logged, when there is none.
+    template <class T>
+    static T* GetWatermarkTemplateTexture(Node* watermarkTemplate);
+
     /// The version of this bridge, as the host is told it.
     static constexpr int BRIDGE_VERSION = 2;
 
 private:
     static inline OnActionCallbackDelegate last_callback_delegate;
+    static inline ScreenCapture capture;
+    static inline AppendWatermarkInfo s_watermarkInfo;
+    static inline Names s_filePaths;
 };
+
+template <class T>
+T* QVUtils::GetWatermarkTemplateTexture(Node* watermarkTemplate) {
+    Node* texture =
+        watermarkTemplate ? YUVEX::EngineHelper::FindObjectByNameInAllChildren(watermarkTemplate, "Texture") : nullptr;
+    T* found = texture ? texture->Get<T>() : nullptr;
+    if (!found) logs::Error("Error Watermark Template!");
+    return found;
+}

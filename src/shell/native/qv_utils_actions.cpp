@@ -2,15 +2,12 @@
 
 #include "engine/core/text.h"
 #include "promotion/promote_manager.h"
+#include "shell/native/native_params.h"
 #include "shell/native/qv_utils.h"
 
 namespace {
 
 const std::string NO_ANSWER;
-
-const char* Flag(bool on) {
-    return on ? "1" : "0";
-}
 
 std::string AskText(int action) {
     return QVUtils::CallAction_Retstr(action).value_or("");
@@ -31,12 +28,12 @@ const std::string& AskOnce(int action, std::optional<std::string>& answer) {
 // Links, mail and dialogs
 
 void QVUtils::OpenURL(std::string_view url, bool openInApp) {
-    CallAction_Void(ACTION_VOID_OPENURL, fmt::format("{}{}", text::Trim(url), openInApp ? OPEN_IN_APP_MARK : ""));
+    CallAction_Void(ACTION_VOID_OPENURL, native_params::Url(url, openInApp));
 }
 
 void QVUtils::SendEMail(std::string_view to, std::string_view subject, std::string_view content,
                         std::string_view attachment) {
-    SendEMail(fmt::format("{}|{}|{}|{}", to, subject, content, attachment));
+    SendEMail(native_params::Mail(to, subject, content, attachment));
 }
 
 void QVUtils::SendEMail(std::string_view allInOne) {
@@ -48,7 +45,7 @@ void QVUtils::ShowMessageBox(std::string_view titleAndMessage) {
 }
 
 void QVUtils::ShowMessageBox(std::string_view title, std::string_view message) {
-    ShowMessageBox(fmt::format("{}|{}", title, message));
+    ShowMessageBox(native_params::Pair(title, message));
 }
 
 void QVUtils::ShowMessageBoxYesNo(std::string_view titleAndMessage, int callbackTag,
@@ -58,15 +55,15 @@ void QVUtils::ShowMessageBoxYesNo(std::string_view titleAndMessage, int callback
 
 void QVUtils::ShowMessageBoxYesNo(std::string_view title, std::string_view message, int callbackTag,
                                   OnActionCallbackDelegate callback) {
-    ShowMessageBoxYesNo(fmt::format("{}|{}", title, message), callbackTag, std::move(callback));
+    ShowMessageBoxYesNo(native_params::Pair(title, message), callbackTag, std::move(callback));
 }
 
 void QVUtils::ShowAwardDialog(std::string_view thisAppId, std::string_view url) {
-    CallAction_Void(ACTION_VOID_AWARD_SHOW_DIALOG, fmt::format("{}|{}", thisAppId, url));
+    CallAction_Void(ACTION_VOID_AWARD_SHOW_DIALOG, native_params::Pair(thisAppId, url));
 }
 
 void QVUtils::ShowForParentDialog(std::string_view thisAppId, std::string_view url) {
-    CallAction_Void(ACTION_VOID_FORPARENTS_SHOW_DIALOG, fmt::format("{}|{}", thisAppId, url));
+    CallAction_Void(ACTION_VOID_FORPARENTS_SHOW_DIALOG, native_params::Pair(thisAppId, url));
 }
 
 // Rating
@@ -74,7 +71,7 @@ void QVUtils::ShowForParentDialog(std::string_view thisAppId, std::string_view u
 void QVUtils::CallRating(bool prompt, std::string_view title, std::string_view msg, std::string_view rateUrl,
                          bool bnewVersionRateAgain) {
     CallAction_Void(prompt ? ACTION_VOID_RATE_PROMPT : ACTION_VOID_RATE_CHECK_ONSTARTUP,
-                    fmt::format("{},{},{},{}", title, msg, rateUrl, Flag(bnewVersionRateAgain)));
+                    native_params::Rating(title, msg, rateUrl, bnewVersionRateAgain));
 }
 
 void QVUtils::CheckRatingOnStartup(std::string_view title, std::string_view msg, std::string_view rateUrl,
@@ -92,11 +89,11 @@ void QVUtils::FirstTimeRating(std::string_view title, std::string_view msg, std:
 }
 
 void QVUtils::SetRateClickCallbackEnabled(bool enabled) {
-    CallAction_Void(ACTION_VOID_RATE_SET_CLICK_CALLBACK, Flag(enabled));
+    CallAction_Void(ACTION_VOID_RATE_SET_CLICK_CALLBACK, native_params::Flag(enabled));
 }
 
 void QVUtils::RateDoRating(std::string_view rateUrl) {
-    CallAction_Void(ACTION_VOID_RATE_DO_RATING, fmt::format(",,{}", rateUrl));
+    CallAction_Void(ACTION_VOID_RATE_DO_RATING, native_params::RateDoRating(rateUrl));
 }
 
 // More games
@@ -111,8 +108,9 @@ void QVUtils::ShowMoreGameDialog(std::string_view thisAppId, std::string_view de
 
 void QVUtils::ShowMoreGameButton(int x, int y, int w, int h, std::string_view thisAppId, std::string_view defUrl,
                                  char textColor, bool clickCallback) {
-    CallAction_Void(ACTION_VOID_MOREGAME_SHOW_BUTTON, fmt::format("{},{},{},{},{},{},{},{}", x, y, w, h, textColor,
-                                                                  thisAppId, defUrl, Flag(clickCallback)));
+    CallAction_Void(ACTION_VOID_MOREGAME_SHOW_BUTTON,
+                    fmt::format("{},{},{},{},{},{},{},{}", x, y, w, h, textColor, thisAppId, defUrl,
+                                native_params::Flag(clickCallback)));
 }
 
 void QVUtils::HideMoreGameButton() {
@@ -128,7 +126,7 @@ void QVUtils::RequestMoreGameData() {
 }
 
 void QVUtils::SetMoreGameDialogClickCallbackEnabled(bool enabled) {
-    CallAction_Void(ACTION_VOID_MOREGAME_DIALOG_SET_CLICK_CALLBACK, Flag(enabled));
+    CallAction_Void(ACTION_VOID_MOREGAME_DIALOG_SET_CLICK_CALLBACK, native_params::Flag(enabled));
 }
 
 void QVUtils::MoreGameDialogClickContinue() {
@@ -169,14 +167,6 @@ Vec2 QVUtils::GetAdsRealSize(char adSize) {
     return ParsePositionString(CallAction_Retstr(ACTION_RETSTR_GET_ADS_REAL_SIZE, std::string(1, adSize)).value_or(""));
 }
 
-Vec2 QVUtils::ParsePositionString(std::string_view str) {
-    const size_t comma = str.find(',');
-    if (comma == 0 || comma == std::string_view::npos) return Vec2(0);
-    const std::string_view x = str.substr(1, comma - 1);
-    const std::string_view y = str.substr(0, str.size() - 1).substr(std::min(comma + 1, str.size() - 1));
-    return Vec2(text::ToDouble(x).value_or(0), text::ToDouble(y).value_or(0));
-}
-
 void QVUtils::ShowOfferwall() {
     CallAction_Void(ACTION_VOID_SHOW_OFFERWALL);
 }
@@ -190,7 +180,7 @@ void QVUtils::CheckOfferwallRewardOnStartup() {
 }
 
 void QVUtils::ShowFeedList(float x, float y, float width, float height) {
-    CallAction_Void(ACTION_VOID_SHOW_FEEDLIST, fmt::format("{:.2f}|||{:.2f}|||{:.2f}|||{:.2f}", x, y, width, height));
+    CallAction_Void(ACTION_VOID_SHOW_FEEDLIST, native_params::FeedList(x, y, width, height));
 }
 
 void QVUtils::HideFeedList() {
@@ -218,7 +208,7 @@ void QVUtils::setMaxUserID(std::string_view userID) {
 }
 
 void QVUtils::setGDPRAdsConsent(bool consent) {
-    CallAction_Void(ACTION_VOID_GDPR_AD_STATUS, Flag(consent));
+    CallAction_Void(ACTION_VOID_GDPR_AD_STATUS, native_params::Flag(consent));
 }
 
 // Sharing and the camera
@@ -229,7 +219,7 @@ void QVUtils::FacebookUploadPhoto(std::string_view photoFileName, std::string_vi
 }
 
 void QVUtils::SharePhoto(std::string_view photoFileName, std::string_view description, std::string_view facebookId) {
-    CallAction_Void(ACTION_VOID_UPLOAD_PHOTO_FACEBOOK, fmt::format("{}|{}|{}", facebookId, photoFileName, description));
+    CallAction_Void(ACTION_VOID_UPLOAD_PHOTO_FACEBOOK, native_params::Photo(photoFileName, description, facebookId));
 }
 
 void QVUtils::RichSharePhoto(std::string_view photoFileName, std::string_view description, std::string_view /*url*/,
@@ -240,8 +230,8 @@ void QVUtils::RichSharePhoto(std::string_view photoFileName, std::string_view de
 void QVUtils::ShowARCamera(int callbackTag, std::string_view topFileName, bool topTouchAble, bool topFullscreen,
                            bool bgTouchAble, bool bgFullscreen, OnActionCallbackDelegate callback, bool cameraFrame,
                            std::string_view otherParams) {
-    const std::string param = fmt::format("{}|{}|{}|{}|{}|{}|{}", topFileName, Flag(topTouchAble), Flag(topFullscreen),
-                                          Flag(bgTouchAble), Flag(bgFullscreen), Flag(cameraFrame), otherParams);
+    const std::string param = native_params::ArCamera(topFileName, topTouchAble, topFullscreen, bgTouchAble,
+                                                      bgFullscreen, cameraFrame, otherParams);
     CallAction_Void_Callback(ACTION_VOID_CALLBACK_ARCAMERA, callbackTag, param, std::move(callback));
 }
 
@@ -283,9 +273,7 @@ QVUtils::ReviewStatus QVUtils::IsInReviewStatus() {
 }
 
 void QVUtils::UmengEvent(std::string_view eventId, const std::vector<std::string>& values) {
-    std::string param(eventId);
-    for (const std::string& value : values) param += "," + value;
-    CallAction_Void(ACTION_VOID_UMENG, param);
+    CallAction_Void(ACTION_VOID_UMENG, native_params::Umeng(eventId, values));
 }
 
 void QVUtils::OpenHuaWeiGiftCode() {
@@ -313,11 +301,11 @@ void QVUtils::GameCenterShowAchievement() {
 }
 
 void QVUtils::GameCenterSubmitScore(int64_t score, std::string_view category) {
-    CallAction_Void(ACTION_VOID_GAMECENTER_SUBMIT_SCORE, fmt::format("{},{}", score, category));
+    CallAction_Void(ACTION_VOID_GAMECENTER_SUBMIT_SCORE, native_params::Score(score, category));
 }
 
 void QVUtils::GameCenterSubmitAchievement(float percent, std::string_view achievement) {
-    CallAction_Void(ACTION_VOID_GAMECENTER_SUBMIT_ACHIEVEMENT, fmt::format("{:.2f},{}", percent, achievement));
+    CallAction_Void(ACTION_VOID_GAMECENTER_SUBMIT_ACHIEVEMENT, native_params::Achievement(percent, achievement));
 }
 
 // The device

@@ -3,32 +3,21 @@
 #include "engine/core/logs.h"
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
+#include "shell/native/host_messages.h"
 #include "shell/native/qv_utils.h"
 #include "shell/qv_application.h"
 #include "shell/qv_sound_2d.h"
 
 namespace {
 
-std::optional<int> ReadNumberField(const std::string& field) {
-    return field.empty() ? 0 : text::ToInt(field);
-}
-
-void Silence() {
-    audio::SetListenerVolume(0);
-}
-
-void EndSilence() {
-    if (!QVSound2D::Mute()) audio::SetListenerVolume(1);
-}
+using host_messages::AnnounceMoreGames;
+using host_messages::EndSilence;
+using host_messages::Silence;
 
 void AnnounceVideo(const QVUtils::RewardVideoEvent& event, int tag, const std::string& source) {
     QVUtils::rewardedVideoSource = source;
     // A copy, because a handler may start the next video.
     event.Fire(std::string(QVUtils::GetLastRewardVideoLockKey()), tag);
-}
-
-void AnnounceMoreGames(MoreGameEvent event) {
-    if (const Ref<QVApplication> application = QVApplication::AppInstance()) application->OnMoreGameEvent(event);
 }
 
 /// The value is a count, perhaps followed by "|" and a source.
@@ -53,19 +42,13 @@ void AnnounceBannerHidden() {
 }  // namespace
 
 void QVUtils::Native_Callback(const std::string& param) {
-    const std::vector<std::string> fields = text::Split(param, ACTION_MESSAGE_SEPARATOR);
-    if (fields.size() != 3) return;
-    const std::optional<int> tag = ReadNumberField(fields[0]);
-    const std::string& value = fields[1];
-    const std::optional<int> action = ReadNumberField(fields[2]);
-    if (!tag || !action) {
-        logs::Error("The host's message has a tag or an action that is not a number: {}", param);
-    } else if (*action == ACTION_BACK_WITH_NOTIFICATION) {
-        const size_t comma = value.find(',');
-        if (comma != std::string::npos) Broadcast(value.substr(0, comma), value.substr(comma + 1));
-    } else if (!HandleActionCallback(*tag, value, *action)) {
+    const std::optional<HostMessage> message = HostMessage::Parse(param, false);
+    if (!message) return;
+    if (message->action == ACTION_BACK_WITH_NOTIFICATION) {
+        host_messages::Broadcast(message->value);
+    } else if (!HandleActionCallback(message->tag, message->value, message->action)) {
         // A copy, because the callback may open the next dialog.
-        if (const OnActionCallbackDelegate callback = last_callback_delegate) callback(*tag, value);
+        if (const OnActionCallbackDelegate callback = last_callback_delegate) callback(message->tag, message->value);
     }
 }
 

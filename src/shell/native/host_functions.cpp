@@ -1,0 +1,38 @@
+#include "shell/native/host_functions.h"
+
+#include "host/entry_points.h"
+#include "shell/native/zq_engine_helper.h"
+
+using ZQNative::Core::ZQEngineHelper;
+
+void HostFunctions::Void(int action, std::string_view param) const {
+    callVoid(action, std::string(param).c_str());
+}
+
+void HostFunctions::VoidCallback(int action, int callbackTag, std::string_view param) const {
+    callVoidCallback(action, callbackTag, std::string(param).c_str());
+}
+
+std::optional<std::string> HostFunctions::Retstr(int action, std::string_view param) const {
+    char* answer = callRetstr(action, std::string(param).c_str());
+    if (!answer) return std::nullopt;
+    std::string text = ZQEngineHelper::AnsiToStr(answer);
+    ZQEngineHelper::ReleaseAnsi(answer);
+    return text;
+}
+
+const HostFunctions& HostFunctions::Android() {
+    static const HostFunctions functions{android_callaction_void, android_callaction_void_callback,
+                                         android_callaction_retstring};
+    return functions;
+}
+
+const HostFunctions& HostFunctions::IOS() {
+    static const HostFunctions functions{ios_callaction_void, ios_callaction_void_callback, ios_callaction_retstr};
+    return functions;
+}
+
+const HostFunctions& HostFunctions::H5() {
+    static const HostFunctions functions{h5_callaction_void, h5_callaction_void_callback, h5_callaction_retstr};
+    return functions;
+}
