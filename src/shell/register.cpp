@@ -1,5 +1,6 @@
 #include "shell/register.h"
 
+#include "shell/capture/zq_drawingboard.h"
 #include "shell/channel/channel_control.h"
 #include "shell/channel/contact_us.h"
 #include "shell/channel/yuvex_health_notice.h"
@@ -29,4 +30,5 @@ void RegisterShell() {
     RegisterComponents<Loader, LoadingSceneScript, ProgressBar, YUVEX::StaticSplash>();
     RegisterComponents<ChannelControl, ContactUs, YuvexHealthNotice>();
     RegisterComponents<ImageDownloader, YUVEX::RoutineRunner>();
+    RegisterComponents<ZQDrawingboard>();
 }
