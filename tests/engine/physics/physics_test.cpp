@@ -2,6 +2,7 @@
 
 #include "engine/core/frame.h"
 #include "engine/physics/3d/collider.h"
+#include "engine/physics/3d/mesh_collider.h"
 #include "engine/physics/3d/rigid_body.h"
 #include "engine/physics/3d/spring_joint.h"
 #include "engine/scene/game_loop.h"
@@ -216,6 +217,20 @@ TEST_F(Physics, QueriesSeeCollidersWhereTheyAreNow) {
     EXPECT_FALSE(physics::AnyInSphere({1.4f, 3, 0}, 0.5f, LayerMask::Only("Other")));
     ball.SetActive(false);
     EXPECT_FALSE(physics::AnyInSphere({1.4f, 3, 0}, 0.5f));
+}
+
+TEST_F(Physics, ARayFindsWhereOnATurnedAndStretchedMeshItHit) {
+    Node& page = Node::Create("Page");
+    page.Add<MeshCollider>();
+    page.SetLocalScale({4, 2, 1});
+    page.SetLocalRotation(glm::angleAxis(PI / 2, Vec3(0, 0, 1)));
+    // Turned a quarter to the left, its width of 4 runs upwards and its height of 2 leftwards.
+    const std::optional<RayHit> hit = physics::Raycast({-0.5f, 1, -5}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->uv.x, 0.75f, 1e-4);
+    EXPECT_NEAR(hit->uv.y, 0.75f, 1e-4);
+    page.Require<MeshCollider>().convex = true;
+    EXPECT_EQ(physics::Raycast({-0.5f, 1, -5}, {0, 0, 1})->uv, Vec2(0));
 }
 
 }  // namespace
