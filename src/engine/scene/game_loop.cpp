@@ -15,6 +15,7 @@
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/immediate.h"
 #include "engine/ui/ui.h"
 
 namespace game_loop {
@@ -52,6 +53,7 @@ void Present() {
     // What this frame made is set up before it is first seen.
     SceneGraph::RunStarts();
     ui::LayOutCanvases();
+    immediate::RunPass();
     render::RunCameras();
     RunningRoutine::ResumeAll(RunningRoutine::Phase::EndOfFrame);
 }

@@ -33,4 +33,17 @@ size_t BytesOf(std::string_view text, int letters) {
     return text.size() - rest.size();
 }
 
+void Append(std::string& text, char32_t letter) {
+    if (letter < 0x80) {
+        text.push_back(static_cast<char>(letter));
+        return;
+    }
+    constexpr unsigned char LEADS[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    const int length = letter < 0x800 ? 2 : letter < 0x10000 ? 3 : 4;
+    text.push_back(static_cast<char>(LEADS[length] | letter >> 6 * (length - 1)));
+    for (int shift = 6 * (length - 2); shift >= 0; shift -= 6) {
+        text.push_back(static_cast<char>(0x80 | (letter >> shift & 0x3F)));
+    }
+}
+
 }  // namespace utf8

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace utf8 {
@@ -9,5 +10,7 @@ char32_t TakeLetter(std::string_view& text);
 int CountLetters(std::string_view text);
 /// How many bytes the first `letters` letters take.
 size_t BytesOf(std::string_view text, int letters);
+/// Writes a letter at the end of a text.
+void Append(std::string& text, char32_t letter);
 
 }  // namespace utf8
