@@ -23,6 +23,7 @@ struct Options {
     std::string dataFolder;
     std::string packageFolder;
     std::string scene;
+    bool console = false;
 };
 
 void DescribeOptions(CLI::App& commandLine, Options& options) {
@@ -34,6 +35,9 @@ void DescribeOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--package-dir", options.packageFolder, "Read the game's content from DIR")
         ->type_name("DIR");
     commandLine.add_option("--scene", options.scene, "Go on from the title menu to this scene")->type_name("NAME");
+    if (app::IsDevelopmentBuild()) {
+        commandLine.add_flag("--console", options.console, "Keep the testers' console, which an error opens");
+    }
 }
 
 void Play(const Options& options) {
@@ -43,6 +47,7 @@ void Play(const Options& options) {
                      .packageFolder = options.packageFolder,
                      .seed = std::random_device()()});
     Window window(TITLE, options.fullscreen);
+    if (options.console) KeepConsoleFromTitle();
     StartGame(options.scene);
     audio::OpenSpeakers();
     while (!window.CloseRequested() && !app::IsQuitRequested()) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/app.h"
 #include "engine/scene/scenes.h"
+#include "shell/debug/daddy.h"
 
 namespace {
 
@@ -22,4 +23,10 @@ void StartGame(const std::string& scene) {
     if (!scene.empty() && scene != TITLE_SCENE) OpenAfterTitle(scene);
     scenes::Load(scenes::FirstName());
     scenes::Switch();
+}
+
+void KeepConsoleFromTitle() {
+    scenes::Loaded().Add([](const std::string& loaded) {
+        if (loaded == TITLE_SCENE) EngineToolBag::WhoIsYourDaddy::Daddy::Start();
+    });
 }

@@ -5,6 +5,7 @@
 #include "shell/channel/contact_us.h"
 #include "shell/channel/yuvex_health_notice.h"
 #include "shell/debug/console_log_window.h"
+#include "shell/debug/daddy.h"
 #include "shell/intro/loader.h"
 #include "shell/intro/loading_scene_script.h"
 #include "shell/intro/progress_bar.h"
@@ -24,7 +25,8 @@
 void RegisterShell() {
     RegisterComponents<LocalizedText, QVApplication, QVSound2D>();
     RegisterComponents<ApplicationScene, EngineGameLauncher, LaunchFailure, LaunchSceneScript>();
-    RegisterComponents<ConsoleLogWindow>();
+    RegisterComponents<ConsoleLogWindow, EngineToolBag::WhoIsYourDaddy::Daddy>();
+    EngineToolBag::WhoIsYourDaddy::DaddyCommands::Register();
     RegisterComponents<YUVEX::MODULE::SafeAreaUI, YUVEX::MODULE::SortLayerHelperScript>();
     RegisterComponents<YUVEX::MODULE::FloatingImage, YUVEX::MODULE::FocusInputFields>();
     RegisterComponents<Loader, LoadingSceneScript, ProgressBar, YUVEX::StaticSplash>();

@@ -21,6 +21,7 @@
 #include "promotion/promote_ui_script.h"
 #include "promotion/promotion_game.h"
 #include "shell/debug/console_log_window.h"
+#include "shell/debug/daddy.h"
 #include "shell/intro/loading_scene_script.h"
 #include "shell/launch/static_splash.h"
 #include "shell/native/qv_utils.h"
@@ -213,6 +214,8 @@ const std::vector<Exhibit>& Showcase() {
                  .Require<ConsoleLogWindow>()
                  .SetVisible(true);
          }},
+        // Closed until an error is logged, or until more than seven fingers are down
+        {"console", "", [](auto&) { EngineToolBag::WhoIsYourDaddy::Daddy::Instance(); }},
         // The common panels
         {"gate", "", [](auto&) { ParentControlManager::Show(panels::IsLandscapeScreen(), LogPassed); }},
         {"bonus", "", [](auto&) { ShowDailyBonus(); }},
