@@ -70,6 +70,10 @@ void Commands::AddActions() {
         player.Move(std::string(text::Trim(rest.substr(0, gap))), Number(rest.substr(gap + 1)));
     });
     AddAction("release", [this](auto&) { player.Release(); });
+    AddAction("fingers", [this](auto& rest) {
+        const auto [count, target] = SplitWord(rest);
+        player.TapWith(static_cast<int>(Number(count)), target);
+    });
     AddAction("key", [this](auto& name) { player.PressKey(KeyCalled(name)); });
     AddAction("type", [this](auto& text) { player.Type(text); });
     AddAction("host answer", [this](auto& rest) {

@@ -1,5 +1,6 @@
 #include "playtest/player.h"
 
+#include <glm/gtc/constants.hpp>
 #include <thread>
 
 #include "engine/core/app.h"
@@ -148,6 +149,25 @@ void Player::Drag(const Target& from, const Target& to, double seconds) {
     Press(from);
     Move(to, seconds);
     Release();
+}
+
+void Player::TapWith(int fingers, const Target& target) {
+    constexpr int MOST_FINGERS = 10;
+    constexpr float RING_PIXELS = 60;
+    if (fingers < 1 || fingers > MOST_FINGERS) throw PlayError(fmt::format("a hand has 1 to {} fingers", MOST_FINGERS));
+    RequireRunning();
+    const Spot spot = target.First();
+    RequireOnScreen(spot, target);
+    std::vector<Vec2> points;
+    for (int index = 0; index < fingers; ++index) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(index) / static_cast<float>(fingers);
+        const Vec2 point = spot.Screen() + (fingers > 1 ? RING_PIXELS : 0) * Vec2(std::cos(angle), std::sin(angle));
+        points.push_back(glm::clamp(point, Vec2(0), screen::Size() - 1.0f));
+    }
+    for (int index = 0; index < fingers; ++index) input::Push(InputEvent::Press(points[index], index + 1));
+    RunFrames(TAP_FRAMES);
+    for (int index = 0; index < fingers; ++index) input::Push(InputEvent::Release(points[index], index + 1));
+    RunFrames();
 }
 
 void Player::PressKey(Key key) {

@@ -62,7 +62,7 @@ public:
     /// Moves the wall clock only.
     void Skip(double minutes);
 
-    // One finger, and the keys
+    // The fingers, and the keys
 
     void Tap(const Target& target);
     void Press(const Target& target);
@@ -70,6 +70,8 @@ public:
     void Move(const Target& target, double seconds);
     void Release();
     void Drag(const Target& from, const Target& to, double seconds = 0.5);
+    /// Several fingers at once, in a ring round the target, held for a tap's frames.
+    void TapWith(int fingers, const Target& target);
     bool IsPressing() const { return finger.has_value(); }
     void PressKey(Key key);
     void Type(std::string_view text);
