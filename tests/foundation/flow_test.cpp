@@ -30,6 +30,20 @@ TEST(LiteSM, AChangeOfStateTakesTheNextUpdateUnlessItIsCancelledOrLocked) {
     EXPECT_EQ(trace, " +a ~a -a +b ~b -b");
 }
 
+TEST(LiteSM, AStateThatIsNotThereIsDroppedAndTheCurrentOneGoesOn) {
+    LiteSM machine;
+    int updates = 0;
+    machine.Add(
+        "a", nullptr, [&](LiteState&) { ++updates; }, nullptr);
+    machine.SetNextState("a");
+    machine.Update(1);
+    machine.SetNextState("b");
+    for (int update = 0; update < 2; ++update) machine.Update(1);
+    EXPECT_EQ(machine.CurState()->Name, "a");
+    EXPECT_EQ(machine.NextState(), LiteSM::NONE);
+    EXPECT_EQ(updates, 1);
+}
+
 using Executor = EngineTest;
 
 TEST_F(Executor, SeesASceneLoadThroughAndThenGoes) {

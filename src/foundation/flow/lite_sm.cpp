@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/logs.h"
+
 namespace YUVEX {
 
 void LiteState::OnNotifyUpdate() {
@@ -56,7 +58,13 @@ void LiteSM::Update(float deltaTime) {
 }
 
 void LiteSM::EnterNextState() {
-    const std::shared_ptr<LiteState> next = mStates.at(mNextState);
+    const auto found = mStates.find(mNextState);
+    if (found == mStates.end()) {
+        // Dropped, so that the current state goes on.
+        logs::Error("The state machine has no state \"{}\"", std::exchange(mNextState, NONE));
+        return;
+    }
+    const std::shared_ptr<LiteState> next = found->second;
     const std::shared_ptr<LiteState> last = mCurState;
     next->LastState = last ? last->Name : "";
     next->TickTime = 0;

@@ -49,7 +49,8 @@ public:
 
     LiteState* CurState() const { return mCurState.get(); }
     const std::string& NextState() const { return mNextState; }
-    /// The current state's name cancels a pending change; `NONE` leaves the current state at once.
+    /// The current state's name cancels a pending change; `NONE` leaves the current state at once. A name that no
+    /// state has is dropped at the next `Update`, with a logged error.
     void SetNextState(const std::string& name);
     void Update(float deltaTime);
 
