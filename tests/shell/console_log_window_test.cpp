@@ -77,6 +77,16 @@ TEST_F(LogWindow, AFullBlockGivesWayToANewOneAndTheFourthTakesTheOldestsPlace) {
     EXPECT_TRUE(Panel().IsActiveSelf());
 }
 
+TEST_F(LogWindow, ABlockIsMeasuredInLettersNotBytes) {
+    window->SetVisible(true);
+    RunFrames(2);
+    std::string wide;
+    for (int letter = 0; letter < 2000; ++letter) wide += "字";
+    for (int entry = 0; entry < 3; ++entry) logs::Info("{}", wide);
+    RunFrames(2);
+    EXPECT_EQ(Blocks().size(), 1u) << "three times 2000 letters fit in one block";
+}
+
 TEST_F(LogWindow, OnceGoneItHearsNoMore) {
     window->Owner().Destroy();
     RunFrames();

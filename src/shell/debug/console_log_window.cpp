@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/scene/template.h"
+#include "engine/ui/text/utf8.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ std::string ConsoleLogWindow::GetFormatLog(LogLevel kind, const std::string& tex
 }
 
 void ConsoleLogWindow::CreateText() {
-    if (currentLogText && currentLogText->text.size() <= BLOCK_CHARACTERS) return;
+    if (currentLogText && static_cast<size_t>(utf8::CountLetters(currentLogText->text)) <= BLOCK_CHARACTERS) return;
     Node* block = nullptr;
     if (contentGo->ChildCount() >= MAX_BLOCKS) {
         block = contentGo->Children().back().get();
