@@ -78,14 +78,24 @@ std::vector<std::vector<Run>> LinesOf(std::string_view text, const Style& style)
     return lines;
 }
 
-ImFont* FontOf(FontWeight weight) {
+/// The bold weight has Latin letters only.
+ImFont* FontOf(const Run& run) {
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-    return weight == FontWeight::Bold && atlas.Fonts.Size > 1 ? atlas.Fonts[1] : atlas.Fonts[0];
+    if (run.look.font != FontWeight::Bold || atlas.Fonts.Size < 2) return atlas.Fonts[0];
+    ImFont* bold = atlas.Fonts[1];
+    std::string_view rest = run.text;
+    while (!rest.empty()) {
+        const char32_t letter = utf8::TakeLetter(rest);
+        if (letter > IM_UNICODE_CODEPOINT_MAX || !bold->FindGlyphNoFallback(static_cast<ImWchar>(letter))) {
+            return atlas.Fonts[0];
+        }
+    }
+    return bold;
 }
 
 /// Sets the font for a run until `EndRun`.
 void BeginRun(const Run& run, const Style& style, float baseSize) {
-    ImGui::PushFont(FontOf(run.look.font));
+    ImGui::PushFont(FontOf(run));
     ImGui::SetWindowFontScale(run.look.size / baseSize);
     ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(run.look.color.value_or(style.text)));
 }

@@ -102,27 +102,28 @@ void Backend::ApplySkin(ImGuiStyle& style) {
     colors[ImGuiCol_ScrollbarGrabActive] = PINK;
 }
 
-/// The regular weight first, then the bold one; each with the Chinese letters that the game's texts use.
+/// The regular weight with the Chinese letters that the game's texts use, then the bold one, which has Latin letters
+/// only: a bold run of other letters takes the regular weight.
 void LoadFonts(ImFontAtlas& atlas, float scale, const Path& folder) {
     atlas.Clear();
     const float pixels = FONT_PIXELS * scale;
-    ImFontConfig chinese;
-    chinese.MergeMode = true;
-    chinese.OversampleH = 1;
-    chinese.PixelSnapH = true;
-    for (const char* latin : {"Quicksand-Medium.ttf", "Quicksand-Bold.ttf"}) {
-        const Path path = folder / latin;
-        const Path fallback = folder / "wqy-microhei.ttc";
-        if (!exists(path) || !exists(fallback)) {
-            // Without the package the letters are plainer, but all there.
-            ImFontConfig plain;
-            plain.SizePixels = pixels;
-            atlas.AddFontDefault(&plain);
-            continue;
-        }
-        atlas.AddFontFromFileTTF(path.c_str(), pixels);
-        atlas.AddFontFromFileTTF(fallback.c_str(), pixels, &chinese, atlas.GetGlyphRangesChineseSimplifiedCommon());
+    const Path regular = folder / "Quicksand-Medium.ttf";
+    const Path bold = folder / "Quicksand-Bold.ttf";
+    const Path chinese = folder / "wqy-microhei.ttc";
+    if (!exists(regular) || !exists(bold) || !exists(chinese)) {
+        // Without the package the letters are plainer, but all there.
+        ImFontConfig plain;
+        plain.SizePixels = pixels;
+        atlas.AddFontDefault(&plain);
+        return;
     }
+    atlas.AddFontFromFileTTF(regular.c_str(), pixels);
+    ImFontConfig merged;
+    merged.MergeMode = true;
+    merged.OversampleH = 1;
+    merged.PixelSnapH = true;
+    atlas.AddFontFromFileTTF(chinese.c_str(), pixels, &merged, atlas.GetGlyphRangesChineseSimplifiedCommon());
+    atlas.AddFontFromFileTTF(bold.c_str(), pixels);
 }
 
 /// Rasterises the fonts for the screen's size, so that letters stay sharp on a tall screen.
