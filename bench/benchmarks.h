@@ -12,6 +12,7 @@ Value BenchDownload();
 Value BenchColoring();
 Value BenchPostcard();
 Value BenchRoom();
+Value BenchConsole();
 
 /// Wall-clock timings of one piece of work.
 class Timings {

@@ -25,6 +25,8 @@ constexpr Benchmark BENCHMARKS[] = {
      "the fullest room at 1280x720: a frame's main-thread time without GL, its whole time, draw calls, "
      "allocations, peak memory and the slowest scene switch",
      BenchRoom},
+    {"console", "a frame of the debug console's full log window, the first one, and the memory that opening takes",
+     BenchConsole},
 };
 
 int Run(const Benchmark& benchmark) {
