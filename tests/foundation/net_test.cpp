@@ -74,6 +74,35 @@ TEST_F(HttpQueue, RequestsGoInOrderAndNoFailureBlocksTheRest) {
     EXPECT_EQ(server.Requests().front().headers.at("x-format"), "number");
 }
 
+TEST_F(HttpQueue, TheNextRequestWaitsForTheAnswerToTheOneInFlightThoughThatOneIsKilled) {
+    TestServer server;
+    std::atomic<bool> answers = false;
+    server.Route("/first", [&](auto&) {
+        while (!answers) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return TestServer::Reply{.body = "1"};
+    });
+    server.Route("/second", {.body = "2"});
+    HttpManager::HTTP_HOST_IP = server.Url();
+    HttpManager::DataConvertor = std::make_shared<NumberFormat>();
+
+    std::vector<std::string> outcomes;
+    for (const std::string path : {"/first", "/second"}) {
+        const auto onSuccess = [&outcomes, path](const auto&) { outcomes.push_back(path); };
+        HttpManager::POST(std::make_shared<Question>(path), onSuccess,
+                          [&outcomes](const auto&) { outcomes.push_back("?"); });
+    }
+    ASSERT_TRUE(RunUntil([&] { return server.Requests().size() == 1; }));
+    HttpManager::KillSession("/first");
+    const auto later = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    RunUntil([&] { return std::chrono::steady_clock::now() > later; });
+    EXPECT_EQ(server.Requests().size(), 1u);
+
+    answers = true;
+    ASSERT_TRUE(RunUntil([&] { return !outcomes.empty(); }));
+    RunFrames(5);
+    EXPECT_THAT(outcomes, ElementsAre("/second"));
+}
+
 /// Sends a message once it is connected, and writes down all that happens.
 class Caller : public IMsgReciever {
 public:
