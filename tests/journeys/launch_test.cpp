@@ -110,3 +110,20 @@ TEST_F(Launch, TheLogFallsSilentUntilItsCornersAreTapped) {
     TapCorners("LT RB LB RT LB");
     EXPECT_TRUE(logs::IsEnabled());
 }
+
+TEST_F(Launch, TheLaunchsOwnErrorOpensNoConsoleAndAMadeOneOpensAtTheNextError) {
+    constexpr const char* CONSOLE = "@EngineToolBag::WhoIsYourDaddy::Daddy";
+    player.UntilScene("Game");
+    player.Until("!World.StartGame");
+    EXPECT_THAT(player.TakeLog(), Contains(Field(&LogEntry::level, LogLevel::Error)));
+    EXPECT_EQ(player.Count(CONSOLE) + player.Count("@ConsoleLogWindow"), 0);
+
+    player.Show("console");
+    player.TapWith(8, "640,360");
+    EXPECT_FALSE(player.Field(CONSOLE, "isOpen").AsBool()) << "the game takes one finger only";
+    player.HostSend("not#$#a#$#number");
+    EXPECT_TRUE(player.Field(CONSOLE, "isOpen").AsBool());
+    player.Tap("!World.StartGame");
+    player.Wait(1);
+    EXPECT_EQ(player.Count("!World.StartGame"), 1) << "the console covers the game";
+}
