@@ -233,7 +233,8 @@ void Layer::DrawCommands(DrawList& list, const ImDrawList& commands) {
     const auto height = static_cast<float>(screen::Height());
     const auto toScreen = [&](ImVec2 point) { return Vec2(point.x * scale, height - point.y * scale); };
     for (const ImDrawCmd& command : commands.CmdBuffer) {
-        if (command.UserCallback || command.ElemCount == 0) continue;
+        const ImVec4 clip = command.ClipRect;
+        if (command.UserCallback || command.ElemCount == 0 || clip.z <= clip.x || clip.w <= clip.y) continue;
         const ImDrawIdx* first = commands.IdxBuffer.Data + command.IdxOffset;
         const auto [lowest, highest] = std::minmax_element(first, first + command.ElemCount);
         const unsigned from = command.VtxOffset + *lowest;
@@ -248,8 +249,8 @@ void Layer::DrawCommands(DrawList& list, const ImDrawList& commands) {
         for (unsigned element = 0; element < command.ElemCount; ++element) {
             triangles.push_back(static_cast<uint16_t>(first[element] - *lowest));
         }
-        const Vec2 clipTopLeft = toScreen({command.ClipRect.x, command.ClipRect.y});
-        const Vec2 clipBottomRight = toScreen({command.ClipRect.z, command.ClipRect.w});
+        const Vec2 clipTopLeft = toScreen({clip.x, clip.y});
+        const Vec2 clipBottomRight = toScreen({clip.z, clip.w});
         list.SetClip(Rect::FromCorners({clipTopLeft.x, clipBottomRight.y}, {clipBottomRight.x, clipTopLeft.y}));
         list.AddTriangles(static_cast<const Texture*>(command.GetTexID()), corners, triangles);
     }
