@@ -4,6 +4,7 @@
 #include "minigames/coloring/register.h"
 #include "minigames/frame/register.h"
 #include "minigames/jumper/register.h"
+#include "minigames/mountain/register.h"
 #include "minigames/postcard/register.h"
 #include "minigames/prototypes/register.h"
 #include "minigames/sequence/register.h"
@@ -13,6 +14,7 @@ void RegisterMinigames() {
     RegisterBasketball();
     RegisterColoring();
     RegisterJumper();
+    RegisterMountainRunner();
     RegisterPostcard();
     RegisterSequenceGame();
     RegisterPrototypes();

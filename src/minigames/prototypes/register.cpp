@@ -6,7 +6,6 @@
 #include "minigames/prototypes/jumping_unicorn.h"
 #include "minigames/prototypes/least_view_width.h"
 #include "minigames/prototypes/menu_scene_manager.h"
-#include "minigames/prototypes/mountain/register.h"
 #include "minigames/prototypes/tall_screen_place.h"
 #include "minigames/prototypes/unicorn_dancing_animation_list.h"
 
@@ -15,5 +14,4 @@ void RegisterPrototypes() {
                        LeastViewWidth, TallScreenPlace>();
     RegisterFlyingPrototype();
     RegisterDancePrototype();
-    RegisterMountainPrototype();
 }

@@ -1,4 +1,4 @@
-#include "minigames/prototypes/mountain/player_controller.h"
+#include "minigames/mountain/player_controller.h"
 
 #include "engine/core/frame.h"
 #include "engine/physics/2d/physics_2d.h"
@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
-#include "minigames/prototypes/mountain/mountain_generator.h"
+#include "minigames/mountain/mountain_generator.h"
 
 namespace {
 

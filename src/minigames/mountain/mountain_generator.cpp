@@ -1,4 +1,4 @@
-#include "minigames/prototypes/mountain/mountain_generator.h"
+#include "minigames/mountain/mountain_generator.h"
 
 #include "engine/core/rng.h"
 #include "engine/physics/2d/edge_collider_2d.h"
@@ -7,7 +7,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
-#include "minigames/prototypes/mountain/player_controller.h"
+#include "minigames/mountain/player_controller.h"
 
 namespace {
 

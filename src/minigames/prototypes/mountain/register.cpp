@@ -1,8 +1,0 @@
-#include "minigames/prototypes/mountain/register.h"
-
-#include "minigames/prototypes/mountain/mountain_generator.h"
-#include "minigames/prototypes/mountain/player_controller.h"
-
-void RegisterMountainPrototype() {
-    RegisterComponents<MountainGenerator, PlayerController>();
-}
