@@ -18,6 +18,9 @@ const Color SLOPE_FOOT{0.55f, 0.78f, 0.53f, 1};
 /// The grass along the top of the slope.
 const Color RIM{0.5f, 0.75f, 0.6f, 1};
 constexpr float RIM_WIDTH = 0.22f;
+/// The angle of a level slope, and how far from it the slope turns once it has left its band of heights.
+constexpr float LEVEL = -90;
+constexpr float BACK_TO_BAND = 12;
 
 std::vector<Vec3> InSpace(const std::vector<Vec2>& line) {
     std::vector<Vec3> points;
@@ -40,6 +43,7 @@ void MountainGenerator::Describe(Type<MountainGenerator>& type) {
         .Field("angle", &Self::angle)
         .Field("turnSpeed", &Self::turnSpeed)
         .Field("angleLimit", &Self::angleLimit)
+        .Field("heightLimit", &Self::heightLimit)
         .Field("turnMinLength", &Self::turnMinLength)
         .Field("turnMaxLength", &Self::turnMaxLength)
         .Field("pos", &Self::pos)
@@ -64,9 +68,17 @@ void MountainGenerator::OnStart() {
     generated = true;
 }
 
+Vec2 MountainGenerator::AngleLimits() const {
+    Vec2 limits = angleLimit;
+    if (pos.y > heightLimit.y) limits.y = std::min(limits.y, LEVEL - BACK_TO_BAND);
+    if (pos.y < heightLimit.x) limits.x = std::max(limits.x, LEVEL + BACK_TO_BAND);
+    return limits;
+}
+
 void MountainGenerator::Turn(float& step) {
     --turnLength;
-    if (turnLength <= 0 || (step < 0 && angle < angleLimit.x) || (step > 0 && angle > angleLimit.y)) {
+    const Vec2 limits = AngleLimits();
+    if (turnLength <= 0 || (step < 0 && angle < limits.x) || (step > 0 && angle > limits.y)) {
         turnLength = rng::Int(turnMinLength, turnMaxLength);
         step = -step;
     }

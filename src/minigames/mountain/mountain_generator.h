@@ -23,6 +23,7 @@ public:
     int Score() const { return score; }
     /// Of path, whatever its slope.
     float ChunkLength() const { return vertSize * static_cast<float>(resolution); }
+    const std::vector<Vec2>& Line(int slot) const { return points[slot]; }
 
 private:
     void OnCreate() override;
@@ -33,6 +34,8 @@ private:
     /// The slot to be made next is no longer under the runner, nor ahead of it.
     bool OldestChunkIsBehind() const;
     void Turn(float& step);
+    /// The angles the slope may turn to at its present height.
+    Vec2 AngleLimits() const;
 
     std::shared_ptr<Material> matMountain;
     Ref<Node> tPlayer;
@@ -44,6 +47,9 @@ private:
     float angle = -45;
     float turnSpeed = 1;
     Vec2 angleLimit{-80, -30};
+    /// Lowest and highest point the slope keeps to: outside them it turns back, so that the hills neither climb nor
+    /// sink for ever and the camera, which widens with height, keeps the runner large.
+    Vec2 heightLimit{-1e6f, 1e6f};
     int turnLength = 0;
     int turnMinLength = 20;
     int turnMaxLength = 120;

@@ -18,6 +18,10 @@ constexpr float HEAD_ON = -0.8f;
 constexpr float MIN_VIEW = 5;
 constexpr float ZOOM = 1.6f;
 constexpr float LEAD = 0.8f;
+/// Room kept behind the runner for its tail, however narrow the screen.
+constexpr float ROOM_BEHIND = 1.5f;
+/// A screen narrower than this shows as much of the hills across as one this wide, and more of them above and below.
+constexpr float NARROWEST_ASPECT = 4.0f / 3.0f;
 /// The publisher's intro, which comes before the room.
 constexpr int FIRST_SCENE = 0;
 
@@ -68,9 +72,12 @@ void PlayerController::OnFrame() {
     }
     textScore->text = std::to_string(MountainGenerator::instance->Score());
     const Vec3 at = bodyTransform->Position();
-    const float size = std::max(MIN_VIEW, at.y - camOffset) / ZOOM;
+    const float aspect = cam->Aspect();
+    const float size = std::max(MIN_VIEW, at.y - camOffset) / ZOOM * std::max(1.0f, NARROWEST_ASPECT / aspect);
     cam->orthographicSize = size;
-    cam->Owner().SetPosition({at.x + size * cam->Aspect() * LEAD, (at.y + camOffset) / ZOOM, -10});
+    const float halfWidth = size * aspect;
+    const float lead = std::min(halfWidth * LEAD, halfWidth - ROOM_BEHIND);
+    cam->Owner().SetPosition({at.x + lead, (at.y + camOffset) / ZOOM, -10});
 }
 
 void PlayerController::OnContactBegin2D(const Contact2D& contact) {
