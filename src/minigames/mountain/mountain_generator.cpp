@@ -13,19 +13,24 @@ namespace {
 
 /// Chunks kept ahead of the runner.
 constexpr float CHUNKS_AHEAD = 3;
-const Color SLOPE_TOP{0.72f, 0.91f, 0.63f, 1};
-const Color SLOPE_FOOT{0.55f, 0.78f, 0.53f, 1};
-/// The grass along the top of the slope.
-const Color RIM{0.5f, 0.75f, 0.6f, 1};
-constexpr float RIM_WIDTH = 0.22f;
+// Richer than the ranges behind, so that the slope to be run reads as nearest.
+const Color SLOPE_TOP{0.62f, 0.87f, 0.54f, 1};
+const Color SLOPE_FOOT{0.47f, 0.75f, 0.5f, 1};
+/// The outline along the top of the slope, in a darker shade of its grass.
+const Color RIM{0.42f, 0.7f, 0.46f, 1};
+constexpr float RIM_WIDTH = 0.14f;
+/// A band of sunlit grass just under the rim.
+const Color LIP{0.74f, 0.93f, 0.62f, 1};
+constexpr float LIP_WIDTH = 0.3f;
+constexpr float LIP_DEPTH = 0.24f;
 /// The angle of a level slope, and how far from it the slope turns once it has left its band of heights.
 constexpr float LEVEL = -90;
 constexpr float BACK_TO_BAND = 12;
 
-std::vector<Vec3> InSpace(const std::vector<Vec2>& line) {
+std::vector<Vec3> InSpace(const std::vector<Vec2>& line, float below = 0) {
     std::vector<Vec3> points;
     points.reserve(line.size());
-    for (const Vec2& point : line) points.emplace_back(point, 0);
+    for (const Vec2& point : line) points.emplace_back(point.x, point.y - below, 0);
     return points;
 }
 
@@ -118,13 +123,26 @@ void MountainGenerator::GenerateChunk() {
         auto& rim = chunk.Add<LineRenderer>();
         rim.width = RIM_WIDTH;
         rim.startColor = rim.endColor = RIM;
-        rim.sortingOrder = renderer.sortingOrder + 1;
+        rim.sortingOrder = renderer.sortingOrder + 2;
+        Node& lipNode = Node::Create("Lip", &chunk);
+        auto& lip = lipNode.Add<LineRenderer>();
+        lip.width = LIP_WIDTH;
+        lip.startColor = lip.endColor = LIP;
+        lip.sortingOrder = renderer.sortingOrder + 1;
         chunks[chunkIndex] = &chunk;
     }
     chunks[chunkIndex]->Require<EdgeCollider2D>().SetPoints(line);
-    chunks[chunkIndex]->Require<LineRenderer>().points = InSpace(line);
+    DrawRim(chunkIndex);
     meshes[chunkIndex]->Set(std::move(vertices), std::move(indices));
+    const int made = chunkIndex;
     chunkIndex = (chunkIndex + 1) % chunkCount;
+    chunkMade.Fire(made);
+}
+
+void MountainGenerator::DrawRim(int slot) {
+    Node& chunk = *chunks[slot];
+    chunk.Require<LineRenderer>().points = InSpace(points[slot]);
+    chunk.Child(0).Require<LineRenderer>().points = InSpace(points[slot], LIP_DEPTH);
 }
 
 bool MountainGenerator::OldestChunkIsBehind() const {
@@ -144,7 +162,7 @@ void MountainGenerator::RepositionChunks() {
     for (int slot = 0; slot < chunkCount; ++slot) {
         for (Vec2& point : points[slot]) point.x -= shift;
         chunks[slot]->Require<EdgeCollider2D>().SetPoints(points[slot]);
-        chunks[slot]->Require<LineRenderer>().points = InSpace(points[slot]);
+        DrawRim(slot);
         std::vector<Vertex> vertices = meshes[slot]->Vertices();
         for (Vertex& vertex : vertices) vertex.position.x -= shift;
         meshes[slot]->Set(std::move(vertices), meshes[slot]->Indices());
@@ -152,6 +170,8 @@ void MountainGenerator::RepositionChunks() {
     player->Shift(shift);
     pos.x -= shift;
     score += static_cast<int>(std::floor(shift));
+    shifted += shift;
+    worldShifted.Fire(shift);
 }
 
 void MountainGenerator::OnLateFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 class EdgeCollider2D;
@@ -21,9 +22,16 @@ public:
     void RepositionChunks();
 
     int Score() const { return score; }
+    /// How far the world has been shifted back in all, exactly: what lies beyond the runner's x.
+    float Shifted() const { return shifted; }
+    const std::vector<Vec2>& Line(int slot) const { return points[slot]; }
+
+    /// A slot's chunk has been made afresh.
+    Event<int> chunkMade;
+    /// The world has moved back by this much.
+    Event<float> worldShifted;
     /// Of path, whatever its slope.
     float ChunkLength() const { return vertSize * static_cast<float>(resolution); }
-    const std::vector<Vec2>& Line(int slot) const { return points[slot]; }
 
 private:
     void OnCreate() override;
@@ -34,6 +42,8 @@ private:
     /// The slot to be made next is no longer under the runner, nor ahead of it.
     bool OldestChunkIsBehind() const;
     void Turn(float& step);
+    /// The outline along a slot's top and the band of light grass under it.
+    void DrawRim(int slot);
     /// The angles the slope may turn to at its present height.
     Vec2 AngleLimits() const;
 
@@ -60,5 +70,6 @@ private:
     std::vector<std::vector<Vec2>> points;
     int chunkIndex = 0;
     int score = 0;
+    float shifted = 0;
     bool generated = false;
 };

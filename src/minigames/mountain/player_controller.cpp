@@ -39,7 +39,8 @@ void PlayerController::Describe(Type<PlayerController>& type) {
         .Field("camOffset", &Self::camOffset)
         .Field("textScore", &Self::textScore)
         .Watch("gameOver", &Self::gameOver)
-        .Watch("lastVel", &Self::lastVel);
+        .Watch("lastVel", &Self::lastVel)
+        .Watch("grounded", &Self::grounded);
 }
 
 void PlayerController::OnStart() {
@@ -57,10 +58,13 @@ void PlayerController::OnPhysicsStep() {
     lastVel = body->Velocity();
     bodyTransform->SetPosition(Owner().Position());
     previousPosition = Owner().Position();
-    body->AddForce({runForce, 0});
-    if (!input::PointerHeld() || gameOver) return;
+    // After the slam it lies where it fell, in view, rather than running on out of the still camera.
+    if (!gameOver) body->AddForce({runForce, 0});
     const Vec2 feet = Vec2(Owner().Position()) - Vec2(0, 0.01f);
-    const bool grounded = !physics2d::AllInCircle(feet, FEET_REACH, maskGround).empty();
+    grounded = !physics2d::AllInCircle(feet, FEET_REACH, maskGround).empty();
+    diving = false;
+    if (!input::PointerHeld() || gameOver) return;
+    diving = !grounded;
     body->AddForce(grounded ? jumpForce : diveForce);
 }
 

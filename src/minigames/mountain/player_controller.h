@@ -15,6 +15,11 @@ public:
     /// Moves the runner and its drawn body back by `x` together, as the world shifts.
     void Shift(float x);
     bool IsOver() const { return gameOver; }
+    /// Its feet are on the slope, as of the last physics step.
+    bool IsGrounded() const { return grounded; }
+    /// The screen is held while it is in the air.
+    bool IsDiving() const { return diving; }
+    Vec2 Velocity() const { return lastVel; }
 
 private:
     void OnStart() override;
@@ -33,5 +38,7 @@ private:
     float camOffset = 10;
     bool gameOver = false;
     Vec2 lastVel{0};
+    bool grounded = false;
+    bool diving = false;
     Ref<Text> textScore;
 };
