@@ -35,6 +35,7 @@ TEST_F(MountainJourney, TheRunnerRunsOnOverNewHillsideAndASlamEndsTheRun) {
         120);
     ASSERT_EQ(scenes::ActiveName(), "Mountain");
     EXPECT_FALSE(Runner("gameOver").AsBool()) << "running alone never slams";
+    EXPECT_GT(CountSounds(player.TakeSounds(), "bubbles/pop"), 0) << "bubbles burst as the runner passes";
     // Jump from the slope and dive back into it, again and again.
     for (int leap = 0; leap < 40 && !Runner("gameOver").AsBool(); ++leap) {
         player.Press("640,360");
@@ -48,7 +49,15 @@ TEST_F(MountainJourney, TheRunnerRunsOnOverNewHillsideAndASlamEndsTheRun) {
         player.Wait(0.5);
     }
     ASSERT_TRUE(Runner("gameOver").AsBool());
-    player.Wait(0.5);
+    const auto heard = player.TakeSounds();
+    EXPECT_GT(CountSounds(heard, "creatures/jump"), 0);
+    EXPECT_GT(CountSounds(heard, "creatures/landing"), 0);
+    EXPECT_EQ(CountSounds(heard, "creatures/ouch"), 1);
+    player.Wait(1);
+    EXPECT_EQ(player.Field("@RunnerLook", "pose").AsText(), "Dizzy");
+    // The runner sits where it fell, in view, with a hand that shows that a tap goes on.
+    EXPECT_EQ(player.Count("TapHint"), 1);
+    EXPECT_TRUE(player.Until("/Body").IsOnScreen());
     player.Tap("640,360");
     // Build scene 0, the publisher's intro, which leads on to the room.
     player.UntilScene("MarrowfenIntro");
