@@ -25,6 +25,7 @@ void Canvas::Describe(Type<Canvas>& type) {
         .Field("planeDistance", &Canvas::planeDistance)
         .Field("referenceSize", &Canvas::referenceSize)
         .Field("match", &Canvas::match)
+        .Field("fit", &Canvas::fit)
         .Field("overrideSorting", &Canvas::overrideSorting)
         .Field("modal", &Canvas::modal);
 }
@@ -62,6 +63,7 @@ float Canvas::ScaleFactor() const {
     const Canvas& root = Root();
     if (root.referenceSize.x <= 0 || root.referenceSize.y <= 0) return 1;
     const Vec2 ratio = PixelSize() / root.referenceSize;
+    if (root.fit) return std::min(ratio.x, ratio.y);
     return std::pow(ratio.x, 1 - root.match) * std::pow(ratio.y, root.match);
 }
 

@@ -37,6 +37,9 @@ public:
     /// The canvas keeps this width when `match` is 0 and this height when it is 1. Zero makes a unit a pixel.
     Vec2 referenceSize{1280, 720};
     float match = 1;
+    /// Scales so that the whole reference size fits on the screen, whatever `match`: on a narrow screen the width
+    /// is kept, on a wide one the height.
+    bool fit = false;
     /// While off, a canvas inside another is drawn as part of that one.
     bool overrideSorting = true;
 

@@ -56,6 +56,24 @@ TEST_F(Layouts, AGridFillsRowByRow) {
     EXPECT_THAT(AreaOf("Masked"), Covers(862, 292, 120, 90));
 }
 
+TEST_F(Layouts, AFittedCanvasKeepsItsWholeReferenceOnNarrowAndWideScreens) {
+    canvas = Make(R"({"components": {"Canvas": {"fit": true}}, "children": [
+        {"name": "Bar", "components": {"UiRect": {"anchor": "Top", "pivot": [0.5, 1], "size": [1280, 100]}}}]})");
+    struct Screen {
+        int width, height;
+        float barWidth, barHeight;
+    };
+    // Portrait and 4:3 keep the reference's width, 21:9 its height.
+    for (const Screen& screen :
+         {Screen{720, 1280, 720, 56.25f}, Screen{1024, 768, 1024, 80}, Screen{1680, 720, 1280, 100}}) {
+        screen::Resize(screen.width, screen.height);
+        RunFrames();
+        const Rect bar = AreaOf("Bar");
+        EXPECT_NEAR(bar.width, screen.barWidth, 0.01f) << screen.width << "x" << screen.height;
+        EXPECT_NEAR(bar.height, screen.barHeight, 0.01f) << screen.width << "x" << screen.height;
+    }
+}
+
 TEST_F(Layouts, ACameraCanvasFillsTheViewWhereverTheCameraGoes) {
     Node& eye = Make(R"({"position": [3, 2, -10], "components": {"Camera": {"orthographicSize": 4}}})");
     canvas = Make(R"({"components": {"Canvas": {"mode": "Camera"}}, "children": [
