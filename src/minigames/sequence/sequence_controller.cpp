@@ -87,6 +87,7 @@ void SequenceController::Describe(Type<SequenceController>& type) {
         .Field("jumpVelocity", &Self::jumpVelocity)
         .Field("gravity", &Self::gravity)
         .Field("newAnimalY", &Self::newAnimalY)
+        .Field("leastHalfWidth", &Self::leastHalfWidth)
         .Field("levelIndex", &Self::levelIndex)
         .Watch("state", &Self::state)
         .Watch("started", &Self::started)
@@ -119,6 +120,7 @@ void SequenceController::OnCreate() {
 }
 
 void SequenceController::OnStart() {
+    sceneViewSize = gameCamera->orthographicSize;
     const int reached = SavedData::GetInt(keys::SEQUENCE_LEVEL);
     if (reached > 16) {
         levelIndex = 5;
@@ -149,6 +151,7 @@ void SequenceController::OnFrame() {
     PlayIdleVariety();
     MiniGame::OnFrame();
     PlaceShadows();
+    FitCamera();
     FitSky();
 }
 
@@ -334,6 +337,11 @@ void SequenceController::GameOver() {
     Instantiate(prefabGameOverPopup, canvas.Get());
     backButton->Destroy();
     state = SequenceState::GameOver;
+}
+
+void SequenceController::FitCamera() {
+    if (leastHalfWidth <= 0) return;
+    gameCamera->orthographicSize = std::max(sceneViewSize, leastHalfWidth / gameCamera->Aspect());
 }
 
 void SequenceController::FitSky() {

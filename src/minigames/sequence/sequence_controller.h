@@ -68,6 +68,8 @@ private:
     void TakeTap();
     void Hop(int animal);
     void FitSky();
+    /// Widens the view on narrow screens so that the whole row stays in it.
+    void FitCamera();
     void PlaceShadows();
     void ShowScore();
 
@@ -97,6 +99,9 @@ private:
     float gravity = -19.62f;
     /// The height from which a new creature drops in.
     float newAnimalY = 8.5f;
+    /// Of the row and its pads, about the camera's middle; 0 leaves the camera as the scene has it.
+    float leastHalfWidth = 0;
+    float sceneViewSize = 0;
     /// The scene's value is where a new player starts.
     int levelIndex = 0;
 

@@ -1,4 +1,5 @@
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "journeys/journey.h"
 #include "journeys/steps.h"
 #include "world/gifts/gift_data.h"
@@ -115,6 +116,26 @@ TEST_F(SequenceJourney, AFourthCreatureDropsInOnTheWayToTheSecondGift) {
     TapPads(sequence);
     player.Until(PANEL);
     EXPECT_EQ(player.Saved(keys::MINIGAME_LEVEL), Value("2"));
+}
+
+TEST_F(SequenceJourney, ATallNarrowScreenShowsTheWholeRowAndItsHud) {
+    player.setup.size = {720, 1280};
+    Open(SavedGame().Gifts({}).Set(keys::SEQUENCE_LEVEL, 17));
+    const std::vector<int> sequence = UntilSequence();
+    player.Wait(0.1);
+    for (int pad = 0; pad < 4; ++pad) {
+        EXPECT_TRUE(player.Until("/Row/Pad" + std::to_string(pad)).IsOnScreen()) << pad;
+        EXPECT_TRUE(player.Until("/Row/Animal" + std::to_string(pad)).IsOnScreen()) << pad;
+    }
+    // The home button, the progress bar and the coins share the top without covering each other.
+    const Rect home = player.Until("/Canvas/Hud/Back").node->Require<UiRect>().ScreenRect();
+    const Rect progress = player.Until("/Canvas/Hud/Game/Progress").node->Require<UiRect>().ScreenRect();
+    const Rect coins = player.Until("/Canvas/Hud/CoinsBar").node->Require<UiRect>().ScreenRect();
+    EXPECT_LT(home.Max().x, progress.Min().x);
+    EXPECT_LT(progress.Max().x, coins.Min().x);
+    TapPads(sequence);
+    player.Wait(0.5);
+    EXPECT_EQ(Game("score"), Value(6));
 }
 
 class SequenceStart : public SequenceJourney, public testing::WithParamInterface<std::pair<int, int>> {};
