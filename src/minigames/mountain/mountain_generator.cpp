@@ -176,5 +176,5 @@ void MountainGenerator::RepositionChunks() {
 
 void MountainGenerator::OnLateFrame() {
     if (player->IsOver()) return;
-    textScore->text = std::to_string(static_cast<int>(std::floor(tPlayer->Position().x)) + score);
+    textScore->text = std::to_string(static_cast<int>(std::floor(player->DrawnPosition().x)) + score);
 }

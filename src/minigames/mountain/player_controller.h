@@ -20,6 +20,8 @@ public:
     /// The screen is held while it is in the air.
     bool IsDiving() const { return diving; }
     Vec2 Velocity() const { return lastVel; }
+    /// Where its body is drawn, between the last two physics steps.
+    Vec3 DrawnPosition() const { return bodyTransform->Position(); }
 
 private:
     void OnStart() override;
