@@ -2,6 +2,7 @@
 
 #include "engine/core/frame.h"
 #include "engine/physics/2d/physics_2d.h"
+#include "engine/platform/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/template.h"
@@ -45,8 +46,10 @@ void RunnerLook::OnFrame() {
             if (slamEffect) Instantiate(slamEffect, Owner().Position());
         }
         overFor += frame::Delta();
-        if (tapHint && overFor >= hintDelay && !tapHint->IsActiveSelf()) tapHint->SetActive(true);
+        ShowHint(overFor >= hintDelay);
     } else {
+        touched = touched || input::PointerHeld();
+        ShowHint(!touched);
         Sound();
         airTime = grounded ? 0 : airTime + frame::Delta();
         Show(grounded ? Pose::Running : Pose::Flying);
@@ -55,6 +58,10 @@ void RunnerLook::OnFrame() {
     wasDiving = runner->IsDiving();
     Lean();
     CastShadow();
+}
+
+void RunnerLook::ShowHint(bool shown) {
+    if (tapHint && tapHint->IsActiveSelf() != shown) tapHint->SetActive(shown);
 }
 
 void RunnerLook::Sound() {

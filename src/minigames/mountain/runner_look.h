@@ -23,6 +23,7 @@ private:
     void Lean();
     void CastShadow();
     void Sound();
+    void ShowHint(bool shown);
 
     Ref<PlayerController> runner;
     Ref<Rig> figure;
@@ -30,7 +31,8 @@ private:
     LayerMask maskGround;
     std::shared_ptr<Template> landEffect;
     std::shared_ptr<Template> slamEffect;
-    /// Shown a moment after the slam: a tap now goes on.
+    /// Shown from the start until the first touch, so that a child knows the screen is to be held, and again a moment
+    /// after the slam: a tap now goes on.
     Ref<Node> tapHint;
     float maxLean = 28;
     float hintDelay = 0.8f;
@@ -41,4 +43,5 @@ private:
     float airTime = 0;
     float lean = 0;
     float overFor = 0;
+    bool touched = false;
 };
