@@ -3,7 +3,6 @@
 #include "engine/core/frame.h"
 #include "engine/physics/2d/physics_2d.h"
 #include "engine/platform/input.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/template.h"
 #include "minigames/mountain/player_controller.h"
@@ -39,12 +38,7 @@ void RunnerLook::Describe(Type<RunnerLook>& type) {
 void RunnerLook::OnFrame() {
     const bool grounded = runner->IsGrounded();
     if (runner->IsOver()) {
-        if (pose != Pose::Dizzy) {
-            Show(Pose::Dizzy);
-            SoundController::instance->PlaySound(Sounds::AnimalOuch);
-            SoundController::instance->PlaySound(Sounds::JumperFallDown);
-            if (slamEffect) Instantiate(slamEffect, Owner().Position());
-        }
+        if (pose != Pose::Dizzy) Slam();
         overFor += frame::Delta();
         ShowHint(overFor >= hintDelay);
     } else {
@@ -58,6 +52,13 @@ void RunnerLook::OnFrame() {
     wasDiving = runner->IsDiving();
     Lean();
     CastShadow();
+}
+
+void RunnerLook::Slam() {
+    Show(Pose::Dizzy);
+    SoundController::instance->PlaySound(Sounds::AnimalOuch);
+    SoundController::instance->PlaySound(Sounds::JumperFallDown);
+    if (slamEffect) Instantiate(slamEffect, Owner().Position());
 }
 
 void RunnerLook::ShowHint(bool shown) {

@@ -5,7 +5,6 @@
 
 class PlayerController;
 class Rig;
-class SpriteRenderer;
 class Template;
 
 /// How the mountain runner shows and sounds what it does: it runs on the slope, leaps and tumbles through the air,
@@ -23,6 +22,7 @@ private:
     void Lean();
     void CastShadow();
     void Sound();
+    void Slam();
     void ShowHint(bool shown);
 
     Ref<PlayerController> runner;
