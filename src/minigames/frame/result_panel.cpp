@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "minigames/frame/awards.h"
 #include "minigames/frame/mini_game.h"
+#include "world/audio/sound_controller.h"
 #include "world/save/saved_data.h"
 
 void ResultPanel::Describe(Type<ResultPanel>& type) {
@@ -34,6 +35,7 @@ void ResultPanel::OnStart() {
     giftGO->SetActive(result.giftCollected);
     purpleLight->SetActive(result.giftCollected);
     awards::RecordResult(result.highscoreKey, result.score, result.coinsCollected);
+    SoundController::instance->PlaySound(result.giftCollected ? Sounds::GiftAppear : Sounds::Pop);
 }
 
 void ResultPanel::OnFrame() {
@@ -43,11 +45,13 @@ void ResultPanel::OnFrame() {
 }
 
 void ResultPanel::Back() {
+    SoundController::instance->PlaySound(Sounds::ButtonClick);
     Game().goBack = true;
     Owner().Destroy();
 }
 
 void ResultPanel::Retry() {
+    SoundController::instance->PlaySound(Sounds::ButtonClick);
     Game().retry = true;
     Owner().Destroy();
 }

@@ -28,6 +28,7 @@ constexpr int BODY = 0;
 constexpr const char* IDLE = "idle";
 constexpr const char* IN_THE_AIR = "inTheAir";
 constexpr const char* WALK = "walk";
+constexpr const char* HEAD_SHAKE = "headShake";
 
 /// Seconds between a creature's idle fancies.
 constexpr float IDLE_VARIETY_MIN = 5;
@@ -272,7 +273,10 @@ void SequenceController::TakeTap() {
 }
 
 void SequenceController::CheckInput() {
-    if (inputSequence != sequence) return GameOver();
+    if (inputSequence != sequence) {
+        ShakeHeads();
+        return GameOver();
+    }
     AddCoin();
     ++score;
     ShowScore();
@@ -288,6 +292,14 @@ void SequenceController::CheckInput() {
         if (Level().animalCount > animalsBefore) return AddAnimal();
     }
     PlaySequence();
+}
+
+void SequenceController::ShakeHeads() {
+    SoundController::instance->PlaySound(Sounds::NotEnough);
+    for (int i = 0; i < Level().animalCount; ++i) {
+        animalsRig[i]->Play(BODY, HEAD_SHAKE, false);
+        animalsRig[i]->Queue(BODY, IDLE, true);
+    }
 }
 
 void SequenceController::AddCoin() {

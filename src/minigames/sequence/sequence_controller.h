@@ -71,6 +71,8 @@ private:
     /// Widens the view on narrow screens so that the whole row stays in it.
     void FitCamera();
     void PlaceShadows();
+    /// A wrong order: the creatures shake their heads with a kindly "uh-uh".
+    void ShakeHeads();
     void ShowScore();
 
     Ref<Camera> gameCamera;

@@ -1,3 +1,4 @@
+#include "engine/rig/rig.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "journeys/journey.h"
@@ -81,9 +82,17 @@ TEST_F(SequenceJourney, AWrongPadIsToldOnlyOnceTheWholeSequenceIsTapped) {
     TapPads({sequence[0]});
     player.Wait(1);
     EXPECT_EQ(player.Count(PANEL), 0);
+    player.TakeSounds();
     TapPads({sequence[1]});
     player.Until(PANEL);
+    // The row shakes its heads with a kindly "uh-uh" as the result comes up.
+    EXPECT_EQ(player.Field("@SequenceController", "state").AsText(), "GameOver");
+    const Rig& first = player.Until("/Row/Animal0/Figure").node->Require<Rig>();
+    EXPECT_EQ(first.Current(0)->Name(), "headShake");
     player.Wait(1.5);
+    const auto heard = player.TakeSounds();
+    EXPECT_EQ(CountSounds(heard, "ui/not_enough"), 1);
+    EXPECT_EQ(CountSounds(heard, "ui/pop"), 1);
     EXPECT_EQ(Game("giftCollected"), Value(false));
     EXPECT_EQ(player.Count(PANEL_GIFT), 0);
     EXPECT_TRUE(player.Saved(keys::SEQUENCE_HIGHSCORE).IsNull()) << "a score of nought is no best";
