@@ -5,6 +5,7 @@
 #include "engine/platform/input.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "minigames/mountain/player_controller.h"
 #include "world/audio/sound_controller.h"
 
@@ -18,6 +19,10 @@ constexpr float AIR_FOR_LANDING = 0.3f;
 constexpr float SHADOW_REACH = 6;
 constexpr float SHADOW_LEAST = 0.35f;
 constexpr float LEAN_RATE = 8;
+/// Of the body's width and height, as it leaves the slope and as it lands, springing back meanwhile.
+constexpr Vec2 STRETCH{0.88f, 1.14f};
+constexpr Vec2 SQUASH{1.16f, 0.8f};
+constexpr float SQUASH_SECONDS = 0.22f;
 
 }  // namespace
 
@@ -61,6 +66,13 @@ void RunnerLook::Slam() {
     if (slamEffect) Instantiate(slamEffect, Owner().Position());
 }
 
+void RunnerLook::Squash(Vec2 by) {
+    Node& body = figure->Owner();
+    if (!figureScale) figureScale = body.LocalScale();
+    body.SetLocalScale(*figureScale * Vec3(by, 1));
+    tween::ScaleTo(body, *figureScale, SQUASH_SECONDS).WithEase(Ease::OutBack);
+}
+
 void RunnerLook::ShowHint(bool shown) {
     if (tapHint && tapHint->IsActiveSelf() != shown) tapHint->SetActive(shown);
 }
@@ -69,10 +81,12 @@ void RunnerLook::Sound() {
     const bool grounded = runner->IsGrounded();
     if (wasGrounded && !grounded && runner->Velocity().y > 0) {
         SoundController::instance->PlaySound(Sounds::AnimalJump);
+        Squash(STRETCH);
     }
     if (!wasGrounded && grounded && pose == Pose::Flying) {
         SoundController::instance->PlaySound(Sounds::AnimalDrop);
         if (landEffect) Instantiate(landEffect, Owner().Position());
+        Squash(SQUASH);
     }
     if (!wasDiving && runner->IsDiving()) SoundController::instance->PlaySound(Sounds::AnimalThrown);
 }

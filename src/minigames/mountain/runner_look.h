@@ -23,6 +23,7 @@ private:
     void CastShadow();
     void Sound();
     void Slam();
+    void Squash(Vec2 by);
     void ShowHint(bool shown);
 
     Ref<PlayerController> runner;
@@ -44,4 +45,6 @@ private:
     float lean = 0;
     float overFor = 0;
     bool touched = false;
+    /// The figure's own scale, which a squash springs back to.
+    std::optional<Vec3> figureScale;
 };
