@@ -22,6 +22,8 @@ public:
     void RepositionChunks();
 
     int Score() const { return score; }
+    /// Of path, whatever its slope.
+    float ChunkLength() const { return vertSize * static_cast<float>(resolution); }
     /// How far the world has been shifted back in all, exactly: what lies beyond the runner's x.
     float Shifted() const { return shifted; }
     const std::vector<Vec2>& Line(int slot) const { return points[slot]; }
@@ -30,8 +32,6 @@ public:
     Event<int> chunkMade;
     /// The world has moved back by this much.
     Event<float> worldShifted;
-    /// Of path, whatever its slope.
-    float ChunkLength() const { return vertSize * static_cast<float>(resolution); }
 
 private:
     void OnCreate() override;
