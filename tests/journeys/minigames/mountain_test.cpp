@@ -35,7 +35,8 @@ TEST_F(MountainJourney, TheRunnerRunsOnOverNewHillsideAndASlamEndsTheRun) {
         120);
     ASSERT_EQ(scenes::ActiveName(), "Mountain");
     EXPECT_FALSE(Runner("gameOver").AsBool()) << "running alone never slams";
-    EXPECT_GT(CountSounds(player.TakeSounds(), "bubbles/pop"), 0) << "bubbles burst as the runner passes";
+    std::vector<StartedSound> heard = player.TakeSounds();
+    EXPECT_GT(CountSounds(heard, "bubbles/pop"), 0) << "bubbles burst as the runner passes";
     // Jump from the slope and dive back into it, again and again.
     for (int leap = 0; leap < 40 && !Runner("gameOver").AsBool(); ++leap) {
         player.Press("640,360");
@@ -49,7 +50,8 @@ TEST_F(MountainJourney, TheRunnerRunsOnOverNewHillsideAndASlamEndsTheRun) {
         player.Wait(0.5);
     }
     ASSERT_TRUE(Runner("gameOver").AsBool());
-    const auto heard = player.TakeSounds();
+    std::ranges::copy(player.TakeSounds(), std::back_inserter(heard));
+    // Off the crests and from the leaps, it jumps and lands, and at the end it slams, once.
     EXPECT_GT(CountSounds(heard, "creatures/jump"), 0);
     EXPECT_GT(CountSounds(heard, "creatures/landing"), 0);
     EXPECT_EQ(CountSounds(heard, "creatures/ouch"), 1);
