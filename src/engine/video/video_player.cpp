@@ -50,7 +50,6 @@ void VideoPlayer::Begin(double seconds, std::string soundFile) {
     duration = seconds;
     time = 0;
     if (!speaker) speaker = Owner().Add<AudioSource>();
-    speaker->bypassListenerVolume = true;
     speaker->mute = mute;
     speaker->clip = soundFile.empty() ? nullptr : AudioClip::FromBytes(std::move(soundFile));
     if (speaker->clip) speaker->Play();

@@ -27,7 +27,7 @@ public:
     /// The latest frame; none before the first.
     const std::shared_ptr<Texture>& Picture() const { return picture; }
 
-    /// Its sound is not turned down with the listener's volume: this is the only way.
+    /// Its sound follows the listener's volume, as every other sound does; this silences it besides.
     bool mute = false;
 
     Event<> started;

@@ -45,14 +45,24 @@ TEST_F(Video, ShowsItsPicturesUprightAndInOrderAndThenFinishes) {
     EXPECT_EQ(outcome, VideoError::None);
 }
 
-TEST_F(Video, IsHeardWithTheListenerTurnedDownUnlessItIsMuted) {
+TEST_F(Video, IsHeardAsLoudAsTheListenerLetsItAndNotAtAllWhenMuted) {
     ASSERT_TRUE(audio::StartRecording());
-    audio::SetListenerVolume(0);
-    Play("clip.mp4", MakeTestVideo(2));
+    Play("clip.mp4", MakeTestVideo(3));
     ASSERT_TRUE(RunUntil([&] { return player.IsPlaying(); }));
-    EXPECT_GT(Loudness(0.3), 0.03f);
+    const float full = Loudness(0.3);
+    EXPECT_GT(full, 0.03f);
+
+    audio::SetListenerVolume(0.5f);
+    RunSeconds(0.1);
+    EXPECT_NEAR(Loudness(0.3), full / 2, full / 8);
+    // As the game is silenced while another video is shown over it.
+    audio::SetListenerVolume(0);
+    RunSeconds(0.1);
+    EXPECT_LT(Loudness(0.3), 0.001f);
+
+    audio::SetListenerVolume(1);
     player.mute = true;
-    RunSeconds(0.2);
+    RunSeconds(0.1);
     EXPECT_LT(Loudness(0.3), 0.001f);
 }
 
