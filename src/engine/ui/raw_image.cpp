@@ -13,11 +13,14 @@ float PixelLength(const UiRect& rect) {
     return glm::distance(rect.ScreenToLocal({0, 0}), rect.ScreenToLocal({1, 0}));
 }
 
-/// A fan from the middle to a rim, and around that a band that fades out, so that the curves show no steps.
-void AddRoundedRect(SpriteShape& shape, const Rect& area, float radius, int cornerTriangles, float fade) {
-    const Vec2 reach = area.Size() / 2.0f - radius;
+/// A fan from the middle to a rim, and around that a band that fades out, so that the curves show no steps. The radii
+/// go anticlockwise from the top right, as the corners do here.
+void AddRoundedRect(SpriteShape& shape, const Rect& area, const Vec4& radii, int cornerTriangles, float pixel) {
     shape.vertices.push_back({area.Center()});
     for (int corner = 0; corner < CORNERS; ++corner) {
+        const float radius = radii[corner];
+        const float fade = std::min(pixel, radius);
+        const Vec2 reach = area.Size() / 2.0f - radius;
         const Vec2 centre = area.Center() + reach * glm::sign(Rotated({1, 1}, corner * CORNER_DEGREES));
         for (int step = 0; step <= cornerTriangles; ++step) {
             const Vec2 outwards =
@@ -56,13 +59,15 @@ void RawImage::Build(UiMesh& mesh) {
     const UiRect& rect = GetRect();
     const Rect& area = rect.Area();
     if (area.width <= 0 || area.height <= 0) return;
-    if (radius <= 0) return mesh.AddQuad({texture.get()}, area, uv);
+    // Top left, top right, bottom right, bottom left, as they are set.
+    const Vec4 wanted = cornerRadii.value_or(Vec4(radius));
+    if (glm::all(glm::lessThanEqual(wanted, Vec4(0)))) return mesh.AddQuad({texture.get()}, area, uv);
 
     static SpriteShape shape;
     shape.Clear();
-    const float fitted = std::min({radius, area.width / 2, area.height / 2});
-    AddRoundedRect(shape, area, fitted, std::clamp(cornerTriangles, 1, MOST_CORNER_TRIANGLES),
-                   std::min(PixelLength(rect), fitted));
+    const float most = std::min(area.width, area.height) / 2;
+    const Vec4 fitted = glm::clamp(Vec4(wanted[1], wanted[0], wanted[3], wanted[2]), Vec4(0), Vec4(most));
+    AddRoundedRect(shape, area, fitted, std::clamp(cornerTriangles, 1, MOST_CORNER_TRIANGLES), PixelLength(rect));
     for (Vertex& vertex : shape.vertices) {
         vertex.uv = uv.Min() + (vertex.position - area.Min()) / area.Size() * uv.Size();
     }

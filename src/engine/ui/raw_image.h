@@ -14,6 +14,8 @@ public:
     Rect uv{0, 0, 1, 1};
     /// Of the corners; at most half the shorter side counts.
     float radius = 0;
+    /// When set, the radius of each corner in place of `radius`: top left, top right, bottom right, bottom left.
+    std::optional<Vec4> cornerRadii;
     int cornerTriangles = 10;
 
     std::optional<Vec2> NativeSize() const override;

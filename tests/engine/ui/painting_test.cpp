@@ -1,3 +1,4 @@
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "support/interface.h"
 
@@ -70,6 +71,19 @@ TEST_F(Painting, MasksCutPicturesAndTextToTheirShape) {
         EXPECT_EQ(At(-120, 0), BLACK);
         canvas->SetActive(false);
     }
+}
+
+TEST_F(Painting, APictureRoundsEachCornerByItsOwnRadius) {
+    Show(R"({"name": "Tag", "components": {"UiRect": {"size": [100, 100]}, "RawImage": {"color": "#f00"}}})");
+    auto& tag = Named("Tag").Require<RawImage>();
+    // Top left, top right, bottom right, bottom left.
+    tag.cornerRadii = Vec4(0, 40, 0, 40);
+    RunFrames();
+    EXPECT_EQ(At(-49, 49), RED);
+    EXPECT_EQ(At(48, 48), BLACK);
+    EXPECT_EQ(At(48, -49), RED);
+    EXPECT_EQ(At(-49, -49), BLACK);
+    EXPECT_EQ(At(-45, -20), RED);
 }
 
 TEST_F(Painting, EnglishAndChineseLettersHaveTheirShapes) {
