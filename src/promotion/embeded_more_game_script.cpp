@@ -1,10 +1,19 @@
 #include "promotion/embeded_more_game_script.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/frame.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/ui_rect.h"
+#include "foundation/extensions/extensions.h"
 #include "foundation/input/event_trigger_listener.h"
 #include "foundation/settings/setting_reader.h"
 #include "panels/parent_control_script.h"
+#include "promotion/more_game_big_button.h"
 #include "promotion/promote_manager.h"
 #include "promotion/web_image.h"
 #include "shell/native/qv_utils.h"
@@ -17,12 +26,25 @@ const char* TypeName(MoreGameType type) {
     return type == MoreGameType::moregame_butt_main_entry ? "moregame_butt_main_entry" : "moregame_butt_game_own";
 }
 
+template <class T>
+std::vector<T*> AllVisible(const Camera* camera) {
+    if (!camera) camera = Camera::Main();
+    std::vector<T*> visible = scenes::FindAll<T>();
+    std::erase_if(visible, [camera](T* each) {
+        const auto* rect = each->Owner().template Get<UiRect>();
+        return !rect || !ContainerCoreMain::Extensions::IsFullyVisibleFrom(*rect, camera);
+    });
+    return visible;
+}
+
 }  // namespace
 
 void EmbededMoreGameScript::Describe(Type<EmbededMoreGameScript>& type) {
     using T = EmbededMoreGameScript;
     type.Field("isEmbedded", &T::isEmbedded)
         .Field("MoreGameType", &T::moreGameType)
+        .Field("IsShowAdCornerMark", &T::IsShowAdCornerMark)
+        .Field("CornerSizeScale", &T::CornerSizeScale)
         .Action("OnTap", &T::OnTap)
         .Watch("mCurrentUrl", &T::mCurrentUrl)
         .Watch("isClickable", &T::isClickable);
@@ -39,6 +61,7 @@ void EmbededMoreGameScript::OnStart() {
     QVUtils::ReportMoreGameShow(TypeName(moreGameType));
     auto& listener = YUVEX::MODULE::EventTriggerListener::Get(Owner());
     listener.OnBeginDragging.Add(*this, [this](Node&, const PointerEvent&) { isDragged = true; });
+    if (IsShowAdCornerMark) SetCornerMark(AD_MARK, AD_MARK_ROUND_ANGLE);
 }
 
 void EmbededMoreGameScript::OnFrame() {
@@ -61,12 +84,46 @@ void EmbededMoreGameScript::SetGameIcon() {
         }
         webImage->radius = static_cast<float>(model.roundAngle);
     }
+    if (IsShowAdCornerMark && model.markType == AD_MARK) SetCornerMark(AD_MARK, AD_MARK_ROUND_ANGLE);
     if (model.link.empty()) {
         PromoteManager::Log("MoreGame Internal open default: " + mCurrentUrl);
     } else {
         PromoteManager::Log("MoreGame Internal open: " + model.link);
         mCurrentUrl = model.link;
     }
+}
+
+void EmbededMoreGameScript::SetCornerMark(const std::string& markType, int roundAngle) {
+    if (!mMarker) {
+        if (!webImage) return PromoteManager::LogError("No find ad conrner mark resource!");
+        Node& marker = Node::Create("AdCornerMark", &webImage->Owner());
+        marker.Add<UiRect>().SetPivot({0, 0});
+        mMarker = &marker.Add<RawImage>();
+        mMarker->raycastTarget = false;
+    }
+    const std::string picture = PromoteManager::isChinese() ? markType + "cn" : markType;
+    if (!mMarker->texture || mMarkerPicture != picture) {
+        const auto sprite = assets::Load<Sprite>(picture);
+        mMarker->texture = sprite ? sprite->CutOut() : nullptr;
+        mMarkerPicture = picture;
+    }
+    if (!mMarker->texture) return;
+    const Vec2 icon = UiRect::Of(webImage->Owner()).Size();
+    const Vec2 texture = mMarker->texture->Size();
+    UiRect& rect = UiRect::Of(mMarker->Owner());
+    rect.SetAnchoredPosition(-icon / 2.0f);
+    rect.SetSize(texture * (icon.x / texture.x) * CornerSizeScale);
+    mMarker->cornerRadii = Vec4(0, 0, 0, static_cast<float>(roundAngle));
+}
+
+std::vector<EmbededMoreGameScript*> EmbededMoreGameScript::GetAllVisibleScripts(const Camera* camera) {
+    std::vector<EmbededMoreGameScript*> visible = AllVisible<EmbededMoreGameScript>(camera);
+    std::erase_if(visible, [](const EmbededMoreGameScript* script) { return script->isEmbedded; });
+    return visible;
+}
+
+std::vector<MoreGameBigButton*> EmbededMoreGameScript::GetAllVisibleBigMoreGame(const Camera* camera) {
+    return AllVisible<MoreGameBigButton>(camera);
 }
 
 void EmbededMoreGameScript::OnTap() {

@@ -4,21 +4,49 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/logs.h"
+#include "engine/core/rng.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/template.h"
+#include "promotion/embeded_more_game_script.h"
 #include "promotion/g.h"
 #include "promotion/interstitial_pic_panel.h"
 #include "promotion/interstitial_video_panel.h"
+#include "promotion/more_game_big_button.h"
 #include "promotion/promote_manager.h"
+#include "shell/native/qv_ad_utils.h"
 #include "shell/native/qv_utils.h"
 
 namespace MoreGame::PromoteUIManager {
 
 namespace {
 
+/// One call of this many tries the game's own interstitial first.
+constexpr int OWN_AD_ODDS = 4;
+
 Ref<Node> open;
+bool isBannerShow = false;
+bool isMoreGameShow = false;
+bool isInterstitialShow = false;
+bool isSubscribed = false;
+std::vector<MoreGameBigButton*> moregameScripts;
+std::vector<Ref<MoreGameBigButton>> closedScripts;
+int showCount = 0;
+
+/// A handler of a host event: it logs, notes what shows, and counts again.
+std::function<void()> Noting(const char* event, bool& flag, bool shows) {
+    return [event, &flag, shows] {
+        logs::Info("PROMOTE: {}", event);
+        flag = shows;
+        CheckAdStatus();
+    };
+}
 
 }  // namespace
+
+void ShowAds(int location) {
+    if (rng::Int(0, OWN_AD_ODDS) == 0 && ShowInterstitial()) return;
+    YUVEX::QVAdUtils::ShowChartboost(location);
+}
 
 bool ShowInterstitial() {
     if (open) return false;
@@ -53,6 +81,56 @@ bool Open(const DisplayInterstitialModel& model, bool isVideo) {
 
 Ref<Node> InterstitialObject() {
     return open;
+}
+
+void InitCallback() {
+    if (isSubscribed || QVUtils::GetChannelName() != ARBITRATED_CHANNEL) return;
+    isSubscribed = true;
+    QVUtils::OnBannerShow.Add(Noting("OnBannerShow", isBannerShow, true));
+    QVUtils::OnBannerHide.Add(Noting("OnBannerHide", isBannerShow, false));
+    QVUtils::OnInterstitialStart.Add(Noting("OnInterstitialStart", isInterstitialShow, true));
+    QVUtils::OnInterstitialStop.Add(Noting("OnInterstitialStop", isInterstitialShow, false));
+    QVUtils::OnMoreGameShow.Add(Noting("OnMoreGameShow", isMoreGameShow, true));
+    QVUtils::OnMoreGameHide.Add(Noting("OnMoreGameHide", isMoreGameShow, false));
+}
+
+void CheckMoreGameStatus() {
+    moregameScripts = EmbededMoreGameScript::GetAllVisibleBigMoreGame();
+    isMoreGameShow = !moregameScripts.empty();
+}
+
+void CheckAdStatus() {
+    CheckMoreGameStatus();
+    showCount = int(isMoreGameShow) + int(isBannerShow) + int(isInterstitialShow);
+    logs::Info("PROMOTE: showing count = {}", showCount);
+    if (showCount > 1) {
+        for (MoreGameBigButton* button : moregameScripts) {
+            logs::Info("PROMOTE: close {}", button->Owner().name);
+            button->Owner().SetActive(false);
+            closedScripts.emplace_back(*button);
+        }
+    } else if (showCount <= 0 && !closedScripts.empty()) {
+        for (const Ref<MoreGameBigButton>& button : std::exchange(closedScripts, {})) {
+            if (!button) continue;
+            logs::Info("PROMOTE: open {}", button->Owner().name);
+            button->Owner().SetActive(true);
+        }
+    }
+}
+
+bool isMoreGameCanShow() {
+    const PromoteManager* client = PromoteManager::Instance();
+    const bool enabled = client && client->isMoreGameEnabled();
+    if (QVUtils::GetChannelName() == ARBITRATED_CHANNEL) return enabled && showCount <= 0;
+    return enabled;
+}
+
+int ShowCount() {
+    return showCount;
+}
+
+std::vector<Ref<MoreGameBigButton>> ClosedButtons() {
+    return closedScripts;
 }
 
 void SendCrossPromoteMessage(int action) {

@@ -4,6 +4,7 @@
 #include "promotion/embeded_more_game_script.h"
 #include "promotion/interstitial_pic_panel.h"
 #include "promotion/interstitial_video_panel.h"
+#include "promotion/more_game_big_button.h"
 #include "promotion/more_game_button_shake.h"
 #include "promotion/promote_manager.h"
 #include "promotion/promote_ui_script.h"
@@ -11,7 +12,8 @@
 #include "promotion/web_image.h"
 
 void RegisterPromotion() {
-    RegisterComponents<MoreGame::PromoteManager, MoreGame::EmbededMoreGameScript, MoreGameButtonShake, WebImage>();
+    RegisterComponents<MoreGame::PromoteManager, MoreGame::EmbededMoreGameScript, MoreGameButtonShake,
+                       MoreGameBigButton, WebImage>();
     RegisterComponents<MoreGame::InterstitialPicPanel, MoreGame::InterstitialVideoPanel, MoreGame::VideoPlayPanel,
                        MoreGame::FinalPanel>();
     RegisterComponents<MoreGame::PromoteUIScript, MoreGame::BannerItemScript, MoreGame::TableItemScript>();

@@ -7,6 +7,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/template.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/ui_rect.h"
 #include "foundation/settings/setting_reader.h"
 #include "panels/base_panel.h"
 #include "panels/claim_coin_script.h"
@@ -185,6 +186,17 @@ void ShowMiniGames(const std::string&) {
     }
 }
 
+/// A big more-games button in a corner of a canvas of its own.
+void ShowBigButton(const std::string&) {
+    Node& canvas = Instantiate(assets::Load<Template>("ui/canvas"));
+    canvas.name = "BigButtonCanvas";
+    canvas.KeepAcrossScenes();
+    Node& button = Instantiate(assets::Load<Template>("promotion/MoreGameBigButton"), &canvas);
+    UiRect& rect = UiRect::Of(button);
+    rect.SetAnchor(Anchor::BottomRight);
+    rect.SetAnchoredPosition({-210, 110});
+}
+
 }  // namespace
 
 const std::vector<Exhibit>& Showcase() {
@@ -204,6 +216,7 @@ const std::vector<Exhibit>& Showcase() {
         {"interstitial", "[video|PICTURE]", ShowInterstitial},
         {"moregames", "", ShowMoreGames},
         {"minigames", "", ShowMiniGames},
+        {"bigbutton", "", ShowBigButton},
         // The testers' and the framework's screens, which no shipped scene holds
         {"splash", "", [](auto&) { YUVEX::StaticSplash::Show("splash/launch"); }},
         {"unsplash", "", [](auto&) { YUVEX::StaticSplash::Hide(); }},

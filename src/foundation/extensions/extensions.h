@@ -90,9 +90,10 @@ inline Rect IntersectionWith(const Rect& one, const Rect& other) {
     return one.Intersection(other);
 }
 
-/// Whether all corners, or any, are on the screen.
-bool IsFullyVisibleFrom(const UiRect& rect, const Camera& camera);
-bool IsVisibleFrom(const UiRect& rect, const Camera& camera);
+/// Whether all corners, or any, are on the screen. A rectangle on a canvas is where its canvas shows it; the camera
+/// places one outside any canvas, and without a camera such a rectangle stands in screen pixels.
+bool IsFullyVisibleFrom(const UiRect& rect, const Camera* camera);
+bool IsVisibleFrom(const UiRect& rect, const Camera* camera);
 void ChangeSkin(RigGraphic& graphic, std::string_view skin);
 
 // Pictures

@@ -5,6 +5,7 @@
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "foundation/extensions/extensions.h"
 #include "foundation/input/event_trigger_listener.h"
 
@@ -15,9 +16,15 @@ constexpr float PRESSED_SCALE = 0.8f;
 constexpr float BUTTON_SECONDS = 0.1f;
 constexpr const char* BUTTON_TWEEN = "common_button_rotate";
 
-int CornersOnScreen(const UiRect& rect, const Camera& camera) {
+int CornersOnScreen(const UiRect& rect, const Camera* camera) {
     const Rect onScreen = Rect::FromCorners(Vec2(0), screen::Size());
-    const auto isSeen = [&](const Vec3& corner) { return onScreen.Contains(camera.WorldToScreen(corner)); };
+    const Canvas* canvas = Canvas::Above(rect.Owner());
+    const auto isSeen = [&](const Vec3& corner) {
+        const Vec2 point = canvas   ? canvas->WorldToScreen(corner)
+                           : camera ? camera->WorldToScreen(corner)
+                                    : Vec2(corner);
+        return onScreen.Contains(point);
+    };
     return static_cast<int>(std::ranges::count_if(rect.WorldCorners(), isSeen));
 }
 
@@ -53,11 +60,11 @@ void OnUpClick(Node& node, ClickAction onClick, bool doScale) {
     YUVEX::MODULE::EventTriggerListener::Get(node).SetCommonClick(dip, springBack);
 }
 
-bool IsFullyVisibleFrom(const UiRect& rect, const Camera& camera) {
+bool IsFullyVisibleFrom(const UiRect& rect, const Camera* camera) {
     return CornersOnScreen(rect, camera) == 4;
 }
 
-bool IsVisibleFrom(const UiRect& rect, const Camera& camera) {
+bool IsVisibleFrom(const UiRect& rect, const Camera* camera) {
     return CornersOnScreen(rect, camera) > 0;
 }
 
