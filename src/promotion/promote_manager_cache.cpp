@@ -172,8 +172,7 @@ Path PromoteManager::GetVideoFullLocalPath(std::string_view url) {
 }
 
 Routine PromoteManager::CacheVideo(std::string url) {
-    const std::string scheme = text::Lower(url.substr(0, url.find(':')));
-    if (scheme != "http" && scheme != "https") co_return LogError("failed to fetch video: " + url + "\nnot http");
+    if (!YUVEX::CommonRequests::IsWebAddress(url)) co_return LogError("failed to fetch video: " + url + "\nnot http");
     HttpFetch fetch(VideoRequest(url));
     co_await fetch;
 

@@ -15,8 +15,7 @@ constexpr const char* NOT_REACHABLE = "Internet not reachable!";
 
 bool CanSend(const std::string& url) {
     if (url.empty()) return false;
-    const std::string scheme = text::Lower(url.substr(0, url.find(':')));
-    if (scheme != "http" && scheme != "https") {
+    if (!IsWebAddress(url)) {
         logs::Error("Not an http address: {}", url);
         return false;
     }
@@ -48,6 +47,11 @@ HttpRequest GetImage(const std::string& url) {
 }
 
 }  // namespace
+
+bool IsWebAddress(std::string_view url) {
+    const std::string scheme = text::Lower(url.substr(0, url.find(':')));
+    return url.find(':') != std::string_view::npos && (scheme == "http" || scheme == "https");
+}
 
 namespace {
 

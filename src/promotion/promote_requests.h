@@ -21,6 +21,9 @@ constexpr size_t MAX_REPLY_BYTES = 4 << 20;
 /// A picture no wider counts as not delivered.
 constexpr int MIN_IMAGE_WIDTH = 64;
 
+/// Whether the address is an http or https one, the only kinds that are fetched.
+bool IsWebAddress(std::string_view url);
+
 /// POSTs `data` as JSON, with the header `signKey` when `signKeyValue` is not empty. `onReply` gets a reply that is not
 /// empty; whatever it throws is logged with the reply.
 Routine PostText(std::string url, std::string data, std::string signKey, std::string signKeyValue,

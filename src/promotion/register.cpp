@@ -6,6 +6,7 @@
 #include "promotion/interstitial_video_panel.h"
 #include "promotion/more_game_big_button.h"
 #include "promotion/more_game_button_shake.h"
+#include "promotion/native_ad_ui.h"
 #include "promotion/promote_manager.h"
 #include "promotion/promote_ui_script.h"
 #include "promotion/promotion_game.h"
@@ -17,5 +18,5 @@ void RegisterPromotion() {
     RegisterComponents<MoreGame::InterstitialPicPanel, MoreGame::InterstitialVideoPanel, MoreGame::VideoPlayPanel,
                        MoreGame::FinalPanel>();
     RegisterComponents<MoreGame::PromoteUIScript, MoreGame::BannerItemScript, MoreGame::TableItemScript>();
-    RegisterComponents<PromotionItemManager, PromotionGameItem, PromotionGameUI>();
+    RegisterComponents<PromotionItemManager, PromotionGameItem, PromotionGameUI, NativeAdUI>();
 }

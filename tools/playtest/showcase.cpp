@@ -18,6 +18,7 @@
 #include "panels/redeem_code_script.h"
 #include "panels/show_notify_script.h"
 #include "panels/view_screen_photo_script.h"
+#include "promotion/native_ad_ui.h"
 #include "promotion/promote_ui_manager.h"
 #include "promotion/promote_ui_script.h"
 #include "promotion/promotion_game.h"
@@ -110,8 +111,8 @@ std::function<void()> LogChoice(const char* source) {
 }
 
 /// A wide picture of a game for the page of other games: its unicorn on the right of a sky.
-std::shared_ptr<Texture> ExampleBanner(const std::string& game, Color top, Color bottom) {
-    Image banner(810, 300);
+std::shared_ptr<Texture> ExampleBanner(const std::string& game, Color top, Color bottom, Vec2i size = {810, 300}) {
+    Image banner(size.x, size.y);
     for (int y = 0; y < banner.height; ++y) {
         const float up = static_cast<float>(y) / static_cast<float>(banner.height);
         const Pixel sky = Pixel::From(bottom * (1 - up) + top * up);
@@ -165,25 +166,50 @@ void ShowMoreGames(const std::string&) {
     script.Open(std::move(banners), std::move(tables));
 }
 
+constexpr std::pair<const char*, const char*> EXAMPLE_MINI_GAMES[] = {
+    {"jumper", "Cloud Jumper"}, {"coloring", "Colour Me"}, {"basketball", "Hoop Hooves"}, {"postcard", "Postcards"}};
+
+/// Lists the game's own four as the maker's mini-games, unless a server is set or the list has games.
+bool AddExampleMiniGames() {
+    PromotionItemManager& games = *PromotionItemManager::Get();
+    if (!SettingReader::AssetObject()->PromoInfoServer.empty() || games.TotalItemCount() > 0) return false;
+    for (const auto& [game, name] : EXAMPLE_MINI_GAMES) games.AddData({.GameName = name, .GamePackageUrl = game});
+    return true;
+}
+
+/// Gives the cells of the example games their pictures, which no server sends. The first cell is the list's pattern.
+void ShowExampleIcons(Node& list) {
+    for (int index = 0; index < 4 && index + 1 < list.ChildCount(); ++index) {
+        if (const auto icon = assets::Load<Sprite>(std::string("ui/games/") + EXAMPLE_MINI_GAMES[index].first)) {
+            list.Child(index + 1).Find("RawImage")->Require<RawImage>().texture = icon->CutOut();
+        }
+    }
+}
+
 /// The page of the maker's mini-games, which asks its server when one is set, else shows the game's own four.
 void ShowMiniGames(const std::string&) {
     PromotionGameUI* page = PromotionGameUI::Create();
     page->Owner().KeepAcrossScenes();
-    PromotionItemManager& games = *PromotionItemManager::Get();
-    if (!SettingReader::AssetObject()->PromoInfoServer.empty() || games.TotalItemCount() > 0) return;
-    const std::pair<const char*, const char*> examples[] = {{"jumper", "Cloud Jumper"},
-                                                            {"coloring", "Colour Me"},
-                                                            {"basketball", "Hoop Hooves"},
-                                                            {"postcard", "Postcards"}};
-    for (const auto& [game, name] : examples) games.AddData({.GameName = name, .GamePackageUrl = game});
-    page->Fill(games.TotalItemCount());
-    // The first cell is the page's pattern; the examples follow it.
-    Node& list = *page->Owner().Find("~Content");
-    for (int index = 0; index < 4 && index + 1 < list.ChildCount(); ++index) {
-        if (const auto icon = assets::Load<Sprite>(std::string("ui/games/") + examples[index].first)) {
-            list.Child(index + 1).Find("RawImage")->Require<RawImage>().texture = icon->CutOut();
-        }
-    }
+    if (!AddExampleMiniGames()) return;
+    page->Fill(PromotionItemManager::Get()->TotalItemCount());
+    ShowExampleIcons(*page->Owner().Find("~Content"));
+}
+
+Routine ShowExampleIconsOnceListed(Ref<Node> list) {
+    co_await NextFrame();
+    if (list) ShowExampleIcons(*list);
+}
+
+/// The native-advert page with the host's record, or with an example advert whose picture is drawn here.
+void ShowNativeAd(const std::string& record) {
+    NativeAdUI* page = NativeAdUI::Create();
+    page->Owner().KeepAcrossScenes();
+    if (AddExampleMiniGames()) page->StartRoutine(ShowExampleIconsOnceListed(page->Owner().Find("~Content")));
+    if (!record.empty()) return page->ShowNativeAd(record);
+    // No address that could be fetched: the picture is put in place of the one that fails.
+    page->ShowNativeAd("example#0#Paint a rainbow and hang it in the stable.#about:advert#Rainbow Stables");
+    page->Owner().Find("~ImageAd")->Require<RawImage>().texture =
+        ExampleBanner("coloring", Color(1, 0.72f, 0.84f, 1), Color(1, 0.92f, 0.95f, 1), {660, 363});
 }
 
 /// A big more-games button in a corner of a canvas of its own.
@@ -217,6 +243,7 @@ const std::vector<Exhibit>& Showcase() {
         {"moregames", "", ShowMoreGames},
         {"minigames", "", ShowMiniGames},
         {"bigbutton", "", ShowBigButton},
+        {"nativead", "[ID#_#TEXT#PICTURE#TITLE]", ShowNativeAd},
         // The testers' and the framework's screens, which no shipped scene holds
         {"splash", "", [](auto&) { YUVEX::StaticSplash::Show("splash/launch"); }},
         {"unsplash", "", [](auto&) { YUVEX::StaticSplash::Hide(); }},
