@@ -2,6 +2,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/logs.h"
+#include "engine/core/rng.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
@@ -77,6 +79,10 @@ int PromotionItemManager::AddReply(const std::string& reply) {
     return added;
 }
 
+PromotionItemManager* PromotionItemManager::Existing() {
+    return scenes::Find<PromotionItemManager>();
+}
+
 std::optional<PromotionGameData> PromotionItemManager::GetItemDataByIndex(int index) const {
     if (index < 0 || index >= TotalItemCount()) return std::nullopt;
     return mItemDataList[static_cast<size_t>(index)];
@@ -107,6 +113,65 @@ Routine PromotionGameItem::LoadIcon() {
 }
 
 void PromotionGameItem::OnClickGameIcon() {
+    if (!itemData) return;
+    logs::Info("{}", itemData->ToString());
+    QVUtils::NavigateToMiniGame(itemData->GamePackageUrl);
+}
+
+void PromotionGameButton::Describe(Type<PromotionGameButton>& type) {
+    type.Action("OnClickGameIcon", &PromotionGameButton::OnClickGameIcon)
+        .Action("RefreshPromotionGame", &PromotionGameButton::RefreshPromotionGame);
+}
+
+void PromotionGameButton::OnCreate() {
+    if (Node* icon = Owner().Find("RawImage")) {
+        rawImage = icon->Get<RawImage>();
+        btnNavigate = icon->Get<Button>();
+    }
+    if (Node* name = Owner().Find("Text")) textGameName = name->Get<Text>();
+    const PromotionItemManager* games = PromotionItemManager::Existing();
+    if (!games) return;
+    Show(games->GetItemDataByIndex(0));
+    StartRoutine(RefreshEvery());
+}
+
+Routine PromotionGameButton::RefreshEvery() {
+    co_await Seconds(FIRST_REFRESH_SECONDS);
+    while (true) {
+        RefreshPromotionGame();
+        co_await Seconds(REFRESH_SECONDS);
+    }
+}
+
+void PromotionGameButton::RefreshPromotionGame() {
+    if (const PromotionItemManager* games = PromotionItemManager::Existing()) {
+        Show(games->GetItemDataByIndex(rng::Int(0, PLACES)));
+    }
+}
+
+void PromotionGameButton::Show(std::optional<PromotionGameData> game) {
+    itemData = std::move(game);
+    if (textGameName) textGameName->text = itemData ? itemData->GameName : "";
+    // The icon of the game before stays until this one's arrives.
+    if (!itemData) {
+        if (btnNavigate) btnNavigate->interactable = false;
+        return;
+    }
+    StartRoutine(LoadIcon());
+}
+
+Routine PromotionGameButton::LoadIcon() {
+    if (!itemData) co_return;
+    co_await YUVEX::CommonRequests::RequestImage(itemData->GameIcon,
+                                                 [this](std::shared_ptr<Texture> texture, const std::string& address) {
+                                                     // A later game may have taken its place meanwhile.
+                                                     if (!itemData || itemData->GameIcon != address) return;
+                                                     if (rawImage) rawImage->texture = std::move(texture);
+                                                     if (btnNavigate) btnNavigate->interactable = true;
+                                                 });
+}
+
+void PromotionGameButton::OnClickGameIcon() {
     if (!itemData) return;
     logs::Info("{}", itemData->ToString());
     QVUtils::NavigateToMiniGame(itemData->GamePackageUrl);

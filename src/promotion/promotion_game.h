@@ -29,6 +29,8 @@ public:
     static constexpr float FIRST_REQUEST_SECONDS = 5;
 
     static PromotionItemManager* Get() { return Instance(); }
+    /// The manager when one has been made, without making one.
+    static PromotionItemManager* Existing();
     int TotalItemCount() const { return static_cast<int>(mItemDataList.size()); }
     std::optional<PromotionGameData> GetItemDataByIndex(int index) const;
     void AddData(PromotionGameData data) { mItemDataList.push_back(std::move(data)); }
@@ -60,6 +62,32 @@ private:
 
     Ref<RawImage> rawImage;
     Ref<Text> textGameName;
+    std::optional<PromotionGameData> itemData;
+};
+
+/// A button that shows one of the maker's mini-games and, every little while, another place of the list, which may
+/// be empty: then it shows no name and cannot be tapped. A tap asks the host to open the game.
+class PromotionGameButton : public Component {
+public:
+    static void Describe(Type<PromotionGameButton>& type);
+
+    static constexpr float FIRST_REFRESH_SECONDS = 4;
+    static constexpr float REFRESH_SECONDS = 20;
+    /// How many places of the list it draws from, however long the list is.
+    static constexpr int PLACES = 7;
+
+    void RefreshPromotionGame();
+    void OnClickGameIcon();
+
+private:
+    void OnCreate() override;
+    void Show(std::optional<PromotionGameData> game);
+    Routine LoadIcon();
+    Routine RefreshEvery();
+
+    Ref<RawImage> rawImage;
+    Ref<Text> textGameName;
+    Ref<Button> btnNavigate;
     std::optional<PromotionGameData> itemData;
 };
 

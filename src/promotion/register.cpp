@@ -18,5 +18,5 @@ void RegisterPromotion() {
     RegisterComponents<MoreGame::InterstitialPicPanel, MoreGame::InterstitialVideoPanel, MoreGame::VideoPlayPanel,
                        MoreGame::FinalPanel>();
     RegisterComponents<MoreGame::PromoteUIScript, MoreGame::BannerItemScript, MoreGame::TableItemScript>();
-    RegisterComponents<PromotionItemManager, PromotionGameItem, PromotionGameUI, NativeAdUI>();
+    RegisterComponents<PromotionItemManager, PromotionGameItem, PromotionGameButton, PromotionGameUI, NativeAdUI>();
 }

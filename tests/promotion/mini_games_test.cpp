@@ -1,5 +1,10 @@
+#include "engine/assets/assets.h"
 #include "engine/core/image.h"
+#include "engine/core/text.h"
+#include "engine/net/http.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/template.h"
+#include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "foundation/register.h"
@@ -83,6 +88,48 @@ TEST_F(MiniGames, NothingIsAskedByDefaultAndABadReplyAddsNoGame) {
     RunFrames(2);
     ASSERT_TRUE(PromotionGameUI::Current());
     EXPECT_FALSE(PromotionGameUI::Current()->Owner().IsActive());
+}
+
+TEST_F(MiniGames, TheRotatingCardShowsAGameOrAnEmptyPlaceAndOnlyAGameCanBeTapped) {
+    const auto card = [] {
+        Node& canvas = Make(R"({"components": {"Canvas": {}}})");
+        return Ref<Node>(Instantiate(assets::Load<Template>("promotion/PromotionGameButton"), &canvas));
+    };
+    const auto name = [](const Ref<Node>& shown) { return shown->Find("Text")->Require<Text>().text; };
+    const auto tappable = [](const Ref<Node>& shown) {
+        return shown->Find("RawImage")->Require<Button>().interactable;
+    };
+
+    // Without a list there is nothing to show, ever.
+    const Ref<Node> alone = card();
+    RunSeconds(PromotionGameButton::FIRST_REFRESH_SECONDS + 1);
+    EXPECT_EQ(name(alone), "");
+    EXPECT_FALSE(alone->Find("RawImage")->Require<RawImage>().texture);
+
+    PromotionItemManager& games = *PromotionItemManager::Get();
+    for (const char* game : {"Pony", "Kite", "Boat"})
+        games.AddData({.GameName = game, .GamePackageUrl = text::Lower(game), .GameIcon = server.Url("/icon.png")});
+    const Ref<Node> shown = card();
+    EXPECT_EQ(name(shown), "Pony");
+    ASSERT_TRUE(RunUntil([&] { return shown->Find("RawImage")->Require<RawImage>().texture != nullptr; }));
+    TakeCalls();
+    shown->Require<PromotionGameButton>().OnClickGameIcon();
+    EXPECT_THAT(TakeCalls(), testing::ElementsAre("3003:pony"));
+
+    std::set<std::string> seen;
+    for (int turn = 0; turn < 12; ++turn) {
+        RunSeconds(PromotionGameButton::REFRESH_SECONDS);
+        RunUntil([&] { return http::ActiveCount() == 0; });
+        RunFrames();
+        seen.insert(name(shown));
+        EXPECT_EQ(tappable(shown), !name(shown).empty()) << name(shown);
+    }
+    // Seven places for three games: most turns come to an empty one.
+    EXPECT_TRUE(seen.contains(""));
+    EXPECT_GE(seen.size(), 3u);
+    EXPECT_TRUE(std::ranges::includes(std::set<std::string>{"", "Pony", "Kite", "Boat"}, seen));
+    shown->Destroy();
+    RunSeconds(PromotionGameButton::REFRESH_SECONDS + 1);
 }
 
 }  // namespace

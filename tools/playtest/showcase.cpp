@@ -7,6 +7,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/template.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "foundation/settings/setting_reader.h"
 #include "panels/base_panel.h"
@@ -212,6 +213,34 @@ void ShowNativeAd(const std::string& record) {
         ExampleBanner("coloring", Color(1, 0.72f, 0.84f, 1), Color(1, 0.92f, 0.95f, 1), {660, 363});
 }
 
+/// Keeps the card's picture that of the example game it names, as no server sends one.
+Routine FollowWithExampleIcon(Node& card) {
+    auto& icon = card.Find("RawImage")->Require<RawImage>();
+    const Text& name = card.Find("Text")->Require<Text>();
+    for (std::string pictured;; co_await Seconds(0.5f)) {
+        if (name.text == pictured) continue;
+        pictured = name.text;
+        for (const auto& [game, shown] : EXAMPLE_MINI_GAMES) {
+            if (pictured != shown) continue;
+            if (const auto picture = assets::Load<Sprite>(std::string("ui/games/") + game))
+                icon.texture = picture->CutOut();
+        }
+    }
+}
+
+/// The card of one mini-game in a corner, on the list from the server or on the game's own four.
+void ShowMiniGameButton(const std::string&) {
+    const bool examples = AddExampleMiniGames();
+    Node& canvas = Instantiate(assets::Load<Template>("ui/canvas"));
+    canvas.name = "MiniGameButtonCanvas";
+    canvas.KeepAcrossScenes();
+    Node& button = Instantiate(assets::Load<Template>("promotion/PromotionGameButton"), &canvas);
+    UiRect& rect = UiRect::Of(button);
+    rect.SetAnchor(Anchor::Right);
+    rect.SetAnchoredPosition({-300, 20});
+    if (examples) button.Require<PromotionGameButton>().StartRoutine(FollowWithExampleIcon(button));
+}
+
 /// A big more-games button in a corner of a canvas of its own.
 void ShowBigButton(const std::string&) {
     Node& canvas = Instantiate(assets::Load<Template>("ui/canvas"));
@@ -243,6 +272,7 @@ const std::vector<Exhibit>& Showcase() {
         {"moregames", "", ShowMoreGames},
         {"minigames", "", ShowMiniGames},
         {"bigbutton", "", ShowBigButton},
+        {"minigamebutton", "", ShowMiniGameButton},
         {"nativead", "[ID#_#TEXT#PICTURE#TITLE]", ShowNativeAd},
         // The testers' and the framework's screens, which no shipped scene holds
         {"splash", "", [](auto&) { YUVEX::StaticSplash::Show("splash/launch"); }},
