@@ -4,6 +4,7 @@
 #include "promotion/embeded_more_game_script.h"
 #include "promotion/interstitial_pic_panel.h"
 #include "promotion/interstitial_video_panel.h"
+#include "promotion/more_exciting.h"
 #include "promotion/more_game_big_button.h"
 #include "promotion/more_game_button_shake.h"
 #include "promotion/native_ad_ui.h"
@@ -14,7 +15,7 @@
 
 void RegisterPromotion() {
     RegisterComponents<MoreGame::PromoteManager, MoreGame::EmbededMoreGameScript, MoreGameButtonShake,
-                       MoreGameBigButton, WebImage>();
+                       MoreGameBigButton, MoreExciting, WebImage>();
     RegisterComponents<MoreGame::InterstitialPicPanel, MoreGame::InterstitialVideoPanel, MoreGame::VideoPlayPanel,
                        MoreGame::FinalPanel>();
     RegisterComponents<MoreGame::PromoteUIScript, MoreGame::BannerItemScript, MoreGame::TableItemScript>();

@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/ui_rect.h"
 #include "promotion/embeded_more_game_script.h"
+#include "promotion/more_exciting.h"
 #include "promotion/promotion_test.h"
 #include "promotion/web_image.h"
 
@@ -94,5 +95,19 @@ TEST_F(MoreGamesButton, ShowsAPromotedGamesIconAndLetsEachEarlierOneGo) {
     EXPECT_TRUE(first.expired());
     EXPECT_EQ(icon.texture->Width(), 96);
 }
+
+class StoresOwnGames : public MoreGamesButton, public testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(StoresOwnGames, HaveAButtonOnTheirChannelAloneThatAsksTheHostForThem) {
+    host::SetAnswer(QVUtils::ACTION_RETSTR_GET_YUVEX_CHANNEL_NAME, GetParam().first);
+    const Ref<Node> button = Make(R"({"components": {"MoreExciting": {}}})");
+    RunFrames();
+    ASSERT_EQ(button->IsActive(), GetParam().second);
+    TakeCalls();
+    button->Require<MoreExciting>().OnClicked();
+    EXPECT_THAT(TakeCalls(), testing::ElementsAre("7000:"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, StoresOwnGames, testing::Values(std::pair("OPPO", true), std::pair("oppo", false)));
 
 }  // namespace
