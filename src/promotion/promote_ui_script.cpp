@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "foundation/paging/page_view.h"
+#include "promotion/more_game_button_script.h"
 #include "promotion/promote_manager.h"
 #include "shell/native/qv_utils.h"
 
@@ -51,6 +52,47 @@ void PromoteUIScript::OnCreate() {
     }
     if (Mask) Mask->SetActive(false);
     if (P2) P2->SetActive(false);
+}
+
+MoreGameButtonScript& PromoteUIScript::MoreGameButton() {
+    if (!mMoreGameButton) {
+        Node& button = Instantiate(assets::Load<Template>("promotion/MoreGameButton"), &Owner());
+        button.SetActive(false);
+        mMoreGameButton = &button.Require<MoreGameButtonScript>();
+    }
+    return *mMoreGameButton;
+}
+
+void PromoteUIScript::OpenP1(IconScript::TextureAction getTexAction) {
+    MoreGameButtonScript& entry = MoreGameButton();
+    if (entry.Owner().IsActive()) return;
+    entry.Show();
+    Node& button = entry.Owner();
+    button.SetParent(P2 && P2->Parent() ? P2->Parent() : &Owner(), false);
+    button.SetLocalScale(Vec3(1));
+    UiRect& rect = UiRect::Of(button);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetOffsets({0, 0}, {0, 0});
+    button.SetActive(true);
+    if (auto* icon = button.GetInChildren<IconScript>()) icon->SetAction(std::move(getTexAction), entry.DefaultIcon);
+    const Ref<PromoteUIScript> self(*this);
+    entry.OnClick = [self] {
+        if (!self) return;
+        MoreGameButtonScript& tapped = self->MoreGameButton();
+        if (!self->IsDataValid()) {
+            if (!tapped.DefaultURL.empty()) QVUtils::OpenURL(tapped.DefaultURL);
+            return;
+        }
+        self->StartRoutine(self->OpenP2());
+        tapped.Hide();
+    };
+    if (P2) P2->SetActive(false);
+    if (bgPanel) bgPanel->Owner().SetActive(false);
+}
+
+void PromoteUIScript::CloseAll() {
+    Close();
+    if (mMoreGameButton) mMoreGameButton->Hide();
 }
 
 bool PromoteUIScript::IsDataValid() {

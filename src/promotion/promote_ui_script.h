@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/component.h"
+#include "promotion/icon_script.h"
 #include "promotion/promote_models.h"
 
 class PageView;
@@ -11,6 +12,8 @@ class Text;
 class UiRect;
 
 namespace MoreGame {
+
+class MoreGameButtonScript;
 
 /// The full-screen page of other games: a strip of wide banners that turns by itself every few seconds and can be
 /// swiped, above a table of rows with an icon, a name, a line about the game and an install button. A banner or a
@@ -24,6 +27,11 @@ public:
     static constexpr float ROW_HEIGHT = 100;
     static constexpr float HIDDEN_Y = -2000;
 
+    /// Shows the button in front of the page, whose icon turns through `getTexAction`'s. A tap opens the page when it
+    /// has games to show, else the button's default address.
+    void OpenP1(IconScript::TextureAction getTexAction = {});
+    /// The entry button, made on first use and hidden.
+    MoreGameButtonScript& MoreGameButton();
     /// Opens the page on the promotion client's games; `onClickClose` runs once it has closed again.
     void OnClickMoreGame(std::function<void()> onClickClose = {});
     /// Opens the page on these games, without the client.
@@ -31,7 +39,8 @@ public:
     /// Whether the client has games to show, each list keeping only those whose picture is on the device.
     bool IsDataValid();
     void Close();
-    void CloseAll() { Close(); }
+    /// Closes the page and hides the entry button.
+    void CloseAll();
 
     const std::vector<DisplayModel>& Banners() const { return banners; }
     const std::vector<DisplayModel>& Tables() const { return tables; }
@@ -55,6 +64,7 @@ private:
     Ref<UiRect> bannerView;
     Ref<RawImage> bgPanel;
     Ref<PageView> mPageView;
+    Ref<MoreGameButtonScript> mMoreGameButton;
     std::function<void()> mOnClickClose;
     std::vector<DisplayModel> banners;
     std::vector<DisplayModel> tables;

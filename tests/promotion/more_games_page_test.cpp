@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/image.h"
 #include "engine/platform/screen.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/template.h"
 #include "engine/ui/raw_image.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/ui_rect.h"
 #include "foundation/paging/page_view.h"
 #include "foundation/register.h"
+#include "promotion/icon_script.h"
+#include "promotion/more_game_button_script.h"
 #include "promotion/promote_ui_script.h"
 #include "promotion/promotion_test.h"
 #include "world/widgets/register.h"
@@ -106,6 +109,49 @@ TEST_F(MoreGamesPage, StaysShutWithoutGamesOrWithoutBannersAndAStripOfNoneNeverT
     ASSERT_TRUE(script.Pages());
     EXPECT_EQ(Pages().currentPage(), 0);
     EXPECT_EQ(page->Find("~Rows")->ChildCount(), 1);
+}
+
+TEST_F(MoreGamesPage, TheEntryButtonTurnsThroughItsIconsAndOpensThePageOnceThereAreGamesToShow) {
+    PromoteUIScript& script = ShowPage();
+    script.MoreGameButton().DefaultURL = "https://store.example/maker";
+    std::vector<std::shared_ptr<Texture>> icons;
+    for (int size : {80, 90}) icons.push_back(std::make_shared<Texture>(Image(size, size)));
+    int asked = 0;
+    script.OpenP1([&]() -> std::optional<MoreGame::DisplayModel> {
+        return MoreGame::DisplayModel{.icon = icons[asked++ % 2], .isNew = asked == 2};
+    });
+    Node& entry = script.MoreGameButton().Owner();
+    ASSERT_TRUE(entry.IsActive());
+    EXPECT_TRUE(entry.Find("~Caption_EN")->IsActive());
+    EXPECT_FALSE(page->Find("~Page")->IsActive());
+
+    // It asks at once and then every few seconds, and fades from the icon before into the new one.
+    RunFrames(2);
+    EXPECT_EQ(asked, 1);
+    auto& icon = entry.Find("~Icon")->Require<RawImage>();
+    RunSeconds(MoreGame::IconScript::INTERVAL + 0.2);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(icon.texture, icons[0]);
+    EXPECT_EQ(*icon.material->Get<std::shared_ptr<Texture>>("_ToTex"), icons[1]);
+    EXPECT_TRUE(entry.Find("~New")->IsActive());
+    RunSeconds(1);
+    EXPECT_NEAR(*icon.material->Get<float>("_Progress"), 1, 0.2);
+
+    // Without games it leads to its default address, and with them to the page.
+    TakeCalls();
+    script.MoreGameButton().Click();
+    EXPECT_THAT(TakeCalls(), testing::Contains("1:https://store.example/maker"));
+    EXPECT_TRUE(entry.IsActive());
+    PromoteManager::mMoreGameData = MoreGame::MoreGameDataModel{.appBannerData = {Game("Pony", "/b1.png")},
+                                                                .appTableData = {Game("Pony", "/icon.png")}};
+    ASSERT_TRUE(RunUntil([&] { return script.IsDataValid(); }));
+    script.MoreGameButton().Click();
+    RunSeconds(1.2);
+    EXPECT_FALSE(entry.IsActive());
+    EXPECT_TRUE(page->Find("~Page")->IsActive());
+    script.CloseAll();
+    RunSeconds(1.2);
+    EXPECT_FALSE(page->Find("~Page")->IsActive());
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "panels/redeem_code_script.h"
 #include "panels/show_notify_script.h"
 #include "panels/view_screen_photo_script.h"
+#include "promotion/more_game_button_script.h"
 #include "promotion/native_ad_ui.h"
+#include "promotion/promote_manager.h"
 #include "promotion/promote_ui_manager.h"
 #include "promotion/promote_ui_script.h"
 #include "promotion/promotion_game.h"
@@ -187,6 +189,24 @@ void ShowExampleIcons(Node& list) {
     }
 }
 
+/// The button in front of the page of other games, its icon turning through the client's games or else through the
+/// game's own four. Without the client's games a tap opens the button's default address, here the host's videos.
+void ShowMoreGamesEntry(const std::string&) {
+    Node& page = Instantiate(assets::Load<Template>("promotion/MoreGamePage"));
+    page.KeepAcrossScenes();
+    auto& script = page.Require<MoreGame::PromoteUIScript>();
+    script.MoreGameButton().DefaultURL = "about:videos";
+    if (MoreGame::PromoteManager::mMoreGameData) {
+        return script.OpenP1([] { return MoreGame::PromoteManager::Instance()->GetTexAction(); });
+    }
+    auto turn = std::make_shared<int>(0);
+    script.OpenP1([turn]() -> std::optional<MoreGame::DisplayModel> {
+        const char* game = EXAMPLE_MINI_GAMES[(*turn)++ % 4].first;
+        const auto icon = assets::Load<Sprite>(std::string("ui/games/") + game);
+        return MoreGame::DisplayModel{.icon = icon ? icon->CutOut() : nullptr, .isNew = *turn % 4 == 1};
+    });
+}
+
 /// The page of the maker's mini-games, which asks its server when one is set, else shows the game's own four.
 void ShowMiniGames(const std::string&) {
     PromotionGameUI* page = PromotionGameUI::Create();
@@ -270,6 +290,7 @@ const std::vector<Exhibit>& Showcase() {
         // The game's own, which its promotion server's offers open
         {"interstitial", "[video|PICTURE]", ShowInterstitial},
         {"moregames", "", ShowMoreGames},
+        {"moregamesentry", "", ShowMoreGamesEntry},
         {"minigames", "", ShowMiniGames},
         {"bigbutton", "", ShowBigButton},
         {"minigamebutton", "", ShowMiniGameButton},
