@@ -20,6 +20,17 @@ TEST_F(MoreGames, OutOfTheBoxTheButtonAndTheClientOpenNoConnection) {
     player.Tap("!MoreGame::InterstitialPicPanel.Close");
     player.Wait(2);
     player.Tap("!MoreGame::EmbededMoreGameScript.OnTap");
+    player.Show("nativead");
+    player.Wait(1);
+    player.Tap("!NativeAdUI.OnClickMore");
+    player.Wait(1);
+    player.Tap("!NativeAdUI.OnClickNavigateToRandomGame");
+    player.Wait(2);
+    player.Tap("!NativeAdUI.OnClickClose");
+    for (const char* surface : {"minigames", "minigamebutton", "bigbutton", "moregamesentry", "ads"}) {
+        player.Show(surface);
+        player.Wait(1);
+    }
     player.Wait(40);
     EXPECT_TRUE(MoreGame::PromoteManager::Instance());
     EXPECT_EQ(http::TotalCount(), 0);

@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/core/image.h"
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
@@ -100,6 +101,11 @@ TEST_F(Interstitials, AVideoOfferPlaysItsVideoAndThenItsEndCard) {
     ASSERT_TRUE(RunUntil([&] { return video.IsPlaying(); }));
     EXPECT_FALSE(panel.Find("~Skip")->IsActive());
     EXPECT_EQ(messages, "start ");
+    // Its start silences the game, and the video with it, as every sound follows the listener.
+    ASSERT_TRUE(audio::StartRecording());
+    audio::TakeRecording();
+    RunSeconds(0.3);
+    EXPECT_LT(std::ranges::max(audio::TakeRecording()), 0.001f);
 
     RunSeconds(1.5);
     EXPECT_EQ(messages, "start stop ");
@@ -109,6 +115,7 @@ TEST_F(Interstitials, AVideoOfferPlaysItsVideoAndThenItsEndCard) {
     RunFrames();
     EXPECT_FALSE(ui::InterstitialObject());
     EXPECT_EQ(messages, "start stop stop ");
+    EXPECT_EQ(audio::ListenerVolume(), 1);
 }
 
 TEST_F(Interstitials, AVideoThatCannotPlayMovesOnToTheEndCard) {

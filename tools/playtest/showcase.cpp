@@ -289,6 +289,8 @@ const std::vector<Exhibit>& Showcase() {
         {"interlude", "[KEY]", [](auto& key) { QVUtils::PlayGetFreeRewardVideo(key); }},
         // The game's own, which its promotion server's offers open
         {"interstitial", "[video|PICTURE]", ShowInterstitial},
+        {"ads", "[LEVEL]",
+         [](auto& level) { MoreGame::PromoteUIManager::ShowAds(level.empty() ? 0 : std::stoi(level)); }},
         {"moregames", "", ShowMoreGames},
         {"moregamesentry", "", ShowMoreGamesEntry},
         {"minigames", "", ShowMiniGames},
