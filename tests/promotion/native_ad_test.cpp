@@ -63,7 +63,10 @@ TEST_F(NativeAd, ShowsTheHostsAdvertUnderTheMiniGamesCountsItAndReportsItsShowAn
     ASSERT_TRUE(RunUntil([&] { return picture.texture != nullptr; }));
     EXPECT_EQ(picture.texture->Width(), 300);
     EXPECT_EQ(Fetches("/ad.png"), 1u);
-    EXPECT_EQ(server.Requests().back().headers.at("accept-encoding"), "identity");
+    std::vector<TestServer::Request> sent = server.Requests();
+    const auto asked = std::ranges::find(sent, "/ad.png", &TestServer::Request::path);
+    ASSERT_NE(asked, sent.end());
+    EXPECT_EQ(asked->headers["accept-encoding"], "identity");
     Page().OnClickInstall();
     Page().OnClickLargeInstall();
     EXPECT_THAT(TakeCalls(), testing::ElementsAre("3007:ad7", "3004:ad7", "3004:ad7"));
