@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/logs.h"
 #include "engine/core/rng.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
@@ -186,7 +187,9 @@ void PromotionGameUI::Describe(Type<PromotionGameUI>& type) {
 }
 
 PromotionGameUI* PromotionGameUI::Create() {
-    Node& page = Instantiate(assets::Load<Template>("promotion/PromotionGame"));
+    const std::string name =
+        screen::Width() > screen::Height() ? "promotion/PromotionGame_L" : "promotion/PromotionGame_P";
+    Node& page = Instantiate(assets::Load<Template>(name));
     return &page.Require<PromotionGameUI>();
 }
 
