@@ -41,6 +41,7 @@ void PromoteUIScript::Describe(Type<PromoteUIScript>& type) {
         .Field("tableRoot", &T::tableRoot)
         .Field("bannerView", &T::bannerView)
         .Field("bgPanel", &T::bgPanel)
+        .Field("tableItem", &T::tableItem)
         .Action("Close", &T::Close)
         .Watch("isOpen", &T::isOpen);
 }
@@ -173,7 +174,7 @@ void PromoteUIScript::BuildTable() {
     tableRoot->SetSize({w, ROW_HEIGHT * static_cast<float>(tables.size())});
     tableRoot->SetAnchoredPosition({0, -bannerHeight});
     for (const auto& child : tableRoot->Owner().Children()) child->Destroy();
-    const auto source = assets::Load<Template>("promotion/TableItem");
+    const auto source = tableItem ? tableItem : assets::Load<Template>("promotion/TableItem");
     for (size_t i = 0; i < tables.size(); ++i) {
         Node& item = Instantiate(source, &tableRoot->Owner());
         item.SetLocalScale(Vec3(1));

@@ -8,6 +8,7 @@
 
 class PageView;
 class RawImage;
+class Template;
 class Text;
 class UiRect;
 
@@ -65,6 +66,8 @@ private:
     Ref<RawImage> bgPanel;
     Ref<PageView> mPageView;
     Ref<MoreGameButtonScript> mMoreGameButton;
+    /// What each row is made from; a narrow page has narrow rows.
+    std::shared_ptr<Template> tableItem;
     std::function<void()> mOnClickClose;
     std::vector<DisplayModel> banners;
     std::vector<DisplayModel> tables;

@@ -43,7 +43,7 @@ protected:
     }
 
     PromoteUIScript& ShowPage() {
-        page = &Instantiate(assets::Load<Template>("promotion/MoreGamePage"));
+        page = &Instantiate(assets::Load<Template>("promotion/MoreGamePage_L"));
         RunFrames(2);
         return page->Require<PromoteUIScript>();
     }

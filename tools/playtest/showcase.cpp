@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/image.h"
 #include "engine/core/logs.h"
+#include "engine/platform/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/template.h"
@@ -113,6 +114,12 @@ std::function<void()> LogChoice(const char* source) {
     return [source] { logs::Info("The picture comes from the {}", source); };
 }
 
+/// The page of other games laid out for the screen's shape.
+std::shared_ptr<Template> MoreGamePage() {
+    return assets::Load<Template>(screen::Width() > screen::Height() ? "promotion/MoreGamePage_L"
+                                                                     : "promotion/MoreGamePage_P");
+}
+
 /// A wide picture of a game for the page of other games: its unicorn on the right of a sky.
 std::shared_ptr<Texture> ExampleBanner(const std::string& game, Color top, Color bottom, Vec2i size = {810, 300}) {
     Image banner(size.x, size.y);
@@ -137,7 +144,7 @@ std::shared_ptr<Texture> ExampleBanner(const std::string& game, Color top, Color
 
 /// The page of other games, on the promotion client's games when it has them, else on the game's own four.
 void ShowMoreGames(const std::string&) {
-    Node& page = Instantiate(assets::Load<Template>("promotion/MoreGamePage"));
+    Node& page = Instantiate(MoreGamePage());
     page.KeepAcrossScenes();
     auto& script = page.Require<MoreGame::PromoteUIScript>();
     if (script.IsDataValid()) return script.OnClickMoreGame([&page] { page.Destroy(); });
@@ -192,7 +199,7 @@ void ShowExampleIcons(Node& list) {
 /// The button in front of the page of other games, its icon turning through the client's games or else through the
 /// game's own four. Without the client's games a tap opens the button's default address, here the host's videos.
 void ShowMoreGamesEntry(const std::string&) {
-    Node& page = Instantiate(assets::Load<Template>("promotion/MoreGamePage"));
+    Node& page = Instantiate(MoreGamePage());
     page.KeepAcrossScenes();
     auto& script = page.Require<MoreGame::PromoteUIScript>();
     script.MoreGameButton().DefaultURL = "about:videos";
