@@ -168,7 +168,7 @@ void ShowMoreGames(const std::string&) {
                                     .icon = icon ? icon->CutOut() : nullptr,
                                     .launchUrl = "about:videos",
                                     .appName = example.name,
-                                    .buttonText = "Install"};
+                                    .buttonText = MoreGame::PromoteManager::isChinese() ? "安装" : "Install"};
         tables.push_back(game);
         game.banner = ExampleBanner(example.game, example.top, example.bottom);
         banners.push_back(std::move(game));
