@@ -275,7 +275,9 @@ Routine DailyBonusMainScript::DoReclaimDayGift() {
 Routine DailyBonusMainScript::DoBoxPanel() {
     dayPanel->Owner().SetActive(true);
     for (Node* hidden : {&*giftPanel, &*closeBtn, &thanksBtn->Owner(), &getMoreBtn->Owner()}) hidden->SetActive(false);
+    // The row of days goes, the box that they lead to with it; the box itself takes the board.
     for (const Ref<BonusItemScript>& day : days) day->Owner().SetActive(false);
+    if (Node* row = days.front()->Owner().Parent()) row->SetActive(false);
     panelTitle->Owner().SetActive(false);
     boxPanelTitle->text = C::PanelTitle();
     boxThanksBtn->text = C::BtnThanksText();
