@@ -23,9 +23,11 @@ constexpr float CONGRATS_SECONDS = 0.3f;
 constexpr float CONGRATS_STAY_SECONDS = 3;
 constexpr float SHAKE_SECONDS = 0.2f;
 constexpr Shake WRONG_SHAKE{.strength = {0.3f, 0.3f, 0.3f}, .vibrations = 5, .randomness = 0};
-constexpr Color GREYED{0.5f, 0.5f, 0.5f, 1};
 constexpr Color GREYED_LABEL{0.3f, 0.3f, 0.3f, 1};
 constexpr Color READY_LABEL{0.619f, 0.38f, 0, 1};
+/// The title's two lines sit close; Chinese letters fill the whole height of a line, so they need a little more.
+constexpr float TITLE_LINE_SPACING = 0.75f;
+constexpr float CHINESE_TITLE_LINE_SPACING = 0.92f;
 
 Ref<Node> openPanel;
 
@@ -51,7 +53,7 @@ void RedeemCodeScript::Describe(Type<RedeemCodeScript>& type) {
 
 Routine RedeemCodeScript::Begin() {
     titleText->text = I18N::Get("ENTER_CODE_CLAIM_REWARD");
-    titleText->style.lineSpacing = 0.75f;
+    titleText->style.lineSpacing = I18N::isChinese() ? CHINESE_TITLE_LINE_SPACING : TITLE_LINE_SPACING;
     btnText->text = I18N::Get("REDEEM");
     btnText->style.font = I18N::Font(true);
     inputBar->SetText("");
@@ -65,8 +67,8 @@ Routine RedeemCodeScript::Begin() {
 void RedeemCodeScript::OnInputValueChanged(const std::string& code) {
     const bool complete = code.size() == CODE_LENGTH;
     UiImage& button = submitBtn->Require<UiImage>();
+    // The grey is in the incomplete picture itself: halving its colours as well would make it all but black.
     button.sprite = complete ? enableSprite : disableSprite;
-    button.color = complete ? Color{1, 1, 1, 1} : GREYED;
     btnText->color = complete ? READY_LABEL : GREYED_LABEL;
 }
 
