@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/layouts.h"
 #include "foundation/extensions/extensions.h"
 #include "foundation/settings/setting_reader.h"
 #include "panels/redeem_code_script.h"
@@ -117,7 +118,21 @@ void GameSettingPanelScript::Show(GameSettings given, Canvas* renderCanvas, Ref<
         if (const auto found = served.find(item->name); found != served.end()) item->SetActive(found->second);
     }
     SetUpStore();
+    FitCardToItems();
     StartRoutine(Open(tran));
+}
+
+// One template holds every item, so its card is as tall as all of them need; a caller that serves fewer gets a card
+// without the rows they leave empty.
+void GameSettingPanelScript::FitCardToItems() {
+    Node* list = items.empty() ? nullptr : items.front()->Parent();
+    GridLayout* grid = list ? list->Get<GridLayout>() : nullptr;
+    if (!grid || grid->columns <= 0) return;
+    const auto shown = std::ranges::count_if(items, [](const Ref<Node>& item) { return item->IsActiveSelf(); });
+    const auto RowsOf = [&](auto count) { return static_cast<int>((count + grid->columns - 1) / grid->columns); };
+    const int emptyRows = RowsOf(items.size()) - RowsOf(shown);
+    UiRect& card = UiRect::Of(*container);
+    card.SetSize(card.Size() - Vec2(0, static_cast<float>(emptyRows) * (grid->cell.y + grid->spacing.y)));
 }
 
 void GameSettingPanelScript::SetUpStore() {

@@ -46,6 +46,7 @@ private:
     void SetUpItem(Node& item);
     void RegisterEvent();
     void SetUpStore();
+    void FitCardToItems();
     void SetMusicIcon();
     bool IsStoreInert() const;
     void DOBtnCommonThings(Node& btn, bool isClose);
