@@ -4,8 +4,11 @@
 #include "engine/audio/audio.h"
 #include "engine/core/files.h"
 #include "engine/core/prefs.h"
+#include "engine/core/text.h"
 #include "engine/platform/input.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/anchor.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "host/host.h"
 #include "journeys/journey.h"
@@ -740,3 +743,160 @@ TEST_F(Panels, WhenTheSettingsAskTheMoreGamesButtonOpensTheGateFirst) {
     player.Wait(0.2);
     EXPECT_TRUE(opensDialog());
 }
+
+// Every shape of screen, in both languages
+
+namespace {
+
+struct Shape {
+    Vec2i size;
+    const char* language;
+};
+
+/// Opens each panel in turn and looks at it once it has finished opening.
+class EveryShape : public Panels, public testing::WithParamInterface<Shape> {
+protected:
+    EveryShape() {
+        player.setup.size = GetParam().size;
+        Start(GetParam().language);
+    }
+
+    /// Every word is whole on the screen, inside the card, board or ribbon that it is written on, and clear of the
+    /// other words; no picture on a card and nothing that takes touches is cut by the screen's edge.
+    void ExpectFits(Node& panel, std::string_view what) {
+        SCOPED_TRACE(what);
+        const Rect screen{0, 0, static_cast<float>(GetParam().size.x), static_cast<float>(GetParam().size.y)};
+        std::vector<std::pair<Rect, std::string>> words;
+        for (Text* word : panel.GetAllInChildren<Text>()) {
+            if (!word->Owner().IsActive() || text::Trim(word->text).empty() || word->color.a < 0.05f) continue;
+            const Rect ink = InkOf(*word);
+            EXPECT_TRUE(Holds(screen, ink)) << word->text << " is off the screen";
+            if (Node* card = CardUnder(panel, word->Owner())) {
+                EXPECT_TRUE(Holds(UiRect::Of(*card).ScreenRect(), ink)) << word->text << " is off its " << card->name;
+            }
+            for (const auto& [other, otherWord] : words)
+                EXPECT_FALSE(Shrunk(ink).Overlaps(Shrunk(other))) << word->text << " runs into " << otherWord;
+            words.emplace_back(ink, word->text);
+        }
+        for (const UiImage* picture : panel.GetAllInChildren<UiImage>()) {
+            const Rect area = UiRect::Of(picture->Owner()).ScreenRect();
+            const bool onCard = Above(picture->Owner(), "Card") != nullptr;
+            // One that has flown away, as the box does once it has opened, is no longer there to be touched; a shade
+            // covers the whole screen.
+            if (picture->Owner().IsActive() && (picture->raycastTarget || onCard) && area.Overlaps(screen) &&
+                !Holds(area, screen)) {
+                EXPECT_TRUE(Holds(screen, area)) << picture->Owner().name << " is cut by the screen's edge";
+            }
+        }
+    }
+
+    void Close(BasePanel& panel) {
+        const Ref<Node> gone(panel.Owner());
+        panel.Close();
+        player.Until(
+            "the panel to close", [&] { return !gone; }, 2);
+    }
+
+    bool IsLandscape() const { return GetParam().size.x > GetParam().size.y; }
+
+private:
+    /// Where the letters are, on the screen.
+    static Rect InkOf(Text& word) {
+        const Rect box = UiRect::Of(word.Owner()).ScreenRect();
+        const float scale = box.width / std::max(UiRect::Of(word.Owner()).Size().x, 1.0f);
+        const Vec2 size = word.Arranged().Size() * scale;
+        const Vec2 place = FractionOf(word.style.align);
+        return {box.x + (box.width - size.x) * place.x, box.y + (box.height - size.y) * place.y, size.x, size.y};
+    }
+
+    /// What a word is written on. The daily bonus puts its buttons over the shade of a claimed gift, yet they belong
+    /// on its board.
+    static Node* CardUnder(Node& panel, const Node& word) {
+        if (Node* ribbon = Above(word, "Ribbon")) return ribbon;
+        if (Node* card = Above(word, "Card")) return card;
+        return Above(word, "DayPanel") ? panel.Find("~Board") : nullptr;
+    }
+
+    static Node* Above(const Node& node, std::string_view name) {
+        for (Node* above = node.Parent(); above; above = above->Parent()) {
+            if (above->name == name) return above;
+        }
+        return nullptr;
+    }
+
+    /// A pixel of slack for rounding and outlines.
+    static bool Holds(const Rect& outer, const Rect& inner) {
+        return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.Max().x <= outer.Max().x + 1 &&
+               inner.Max().y <= outer.Max().y + 1;
+    }
+
+    static Rect Shrunk(const Rect& area) { return {area.x + 1, area.y + 1, area.width - 2, area.height - 2}; }
+};
+
+}  // namespace
+
+TEST_P(EveryShape, EveryPanelKeepsItsWordsAndButtonsOnItsCard) {
+    const std::shared_ptr<Sprite> picture = assets::Load<Sprite>("panels/notice/main");
+    const auto look = [&](BasePanel& panel, std::string_view what, double opening = 1.2) {
+        player.Wait(opening);
+        ExpectFits(panel.Owner(), what);
+        Close(panel);
+    };
+    look(ParentControlManager::Show(IsLandscape(), nullptr), "gate");
+    look(RedeemCodeManager::Show(IsLandscape(), nullptr).Require<RedeemCodeScript>(), "redeem");
+    look(ClaimCoinManager::Show(IsLandscape(), assets::Load<Sprite>("ui/symbols/coin_pile"), 30, nullptr), "coins", 3);
+    look(ShowNotifyManager::Show(picture, assets::Load<Sprite>("panels/notice/title"),
+                                 assets::Load<Sprite>("panels/notice/info"), nullptr),
+         "notice", 2);
+    look(ViewScreenPhotoManager::Show(picture, assets::Load<Sprite>("ui/symbols/coins"), nullptr, nullptr, nullptr,
+                                      nullptr),
+         "photo");
+    look(LoadFromAlbumManager::Show(nullptr, nullptr), "album");
+    look(GameSettingManager::Show({.isStore = true,
+                                   .privacyUrl = "about:privacy",
+                                   .userTermsUrl = "about:terms",
+                                   .forparentsUrl = "about:parents",
+                                   .onClickStore = [] {},
+                                   .onClickHome = [] {},
+                                   .appId = "app.glimmerhoof",
+                                   .rateUrl = "market://details?id=app.glimmerhoof",
+                                   .followUrl = "about:videos",
+                                   .contactUrl = "hello@glimmerhoof.example"}),
+         "settings");
+
+    std::vector<std::shared_ptr<Sprite>> days;
+    for (const char* gift : {"coin_pile", "egg", "gift", "trophy", "palette"})
+        days.push_back(assets::Load<Sprite>(std::string("ui/symbols/") + gift));
+    const std::vector<std::shared_ptr<Sprite>> boxGifts = {assets::Load<Sprite>("ui/symbols/coins")};
+    const auto bonus = [&] {
+        return DailyBonusManager::Show(days, boxGifts, {50}, nullptr, nullptr, IsLandscape(), nullptr);
+    };
+    ASSERT_NE(bonus(), nullptr);
+    const auto panel = [&]() -> Node& {
+        return *player.Until("@YUVEX::MODULE::DailyBonus::DailyBonusMainScript").node;
+    };
+    player.Wait(2.5);
+    ExpectFits(panel(), "days");
+    player.Tap("Day1");
+    player.Wait(5);
+    ExpectFits(panel(), "a claimed day");
+    player.Tap("Thanks");
+    player.UntilGone("@YUVEX::MODULE::DailyBonus::DailyBonusMainScript", 6);
+
+    // Every day claimed, and not today: the box.
+    prefs::SetInt("bonus_key", 4);
+    prefs::SetString("bonus_claim_date", "2000-1-1");
+    ASSERT_NE(bonus(), nullptr);
+    player.Wait(2.5);
+    ExpectFits(panel(), "the box");
+    player.Tap("Box");
+    player.Wait(5);
+    ExpectFits(panel(), "the box's gift");
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, EveryShape,
+                         testing::Values(Shape{{1280, 720}, "english"}, Shape{{720, 1280}, "english"},
+                                         Shape{{1024, 768}, "english"}, Shape{{768, 1024}, "english"},
+                                         Shape{{1680, 720}, "english"}, Shape{{1280, 720}, "chinese"},
+                                         Shape{{720, 1280}, "chinese"}, Shape{{1024, 768}, "chinese"},
+                                         Shape{{768, 1024}, "chinese"}, Shape{{1680, 720}, "chinese"}));
