@@ -15,7 +15,7 @@ public:
     static constexpr float SHOWTIME = 1.666f;
     static constexpr float HIDETIME = 3;
 
-    /// From the next blink on. `offset` is in the panel's units.
+    /// From the next blink on. `offset`, from the target's middle, is in the panel's world units.
     void SetFingerClickTarget(Node& target, Vec3 offset, std::function<void(bool)> onHint = nullptr,
                               std::function<bool()> checker = nullptr);
     /// At once.
