@@ -40,6 +40,8 @@ void GameSettingPanelScript::Describe(Type<GameSettingPanelScript>& type) {
         .Field("storeSprite", &GameSettingPanelScript::storeSprite)
         .Field("renewSprite", &GameSettingPanelScript::renewSprite)
         .Field("logoSprite", &GameSettingPanelScript::logoSprite)
+        .Field("followSprite", &GameSettingPanelScript::followSprite)
+        .Field("followChineseSprite", &GameSettingPanelScript::followChineseSprite)
         .Field("items", &GameSettingPanelScript::items);
 }
 
@@ -79,6 +81,10 @@ void GameSettingPanelScript::SetUpItem(Node& item) {
     if (item.name == "music") {
         musicIcon = Ref(Child(item, 2)->Require<UiImage>());
         SetMusicIcon();
+    } else if (item.name == "follow") {
+        // The maker's pages are on a different network in Chinese, which has a picture of its own.
+        if (UiImage* icon = Child(item, 0)->Get<UiImage>())
+            icon->sprite = I18N::isChinese() ? followChineseSprite : followSprite;
     } else if (item.name == "store") {
         storeBtn = Ref(item);
         storeBadge = Ref(*Child(item, 2));

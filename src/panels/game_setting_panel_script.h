@@ -69,6 +69,8 @@ private:
     std::shared_ptr<Sprite> storeSprite;
     std::shared_ptr<Sprite> renewSprite;
     std::shared_ptr<Sprite> logoSprite;
+    std::shared_ptr<Sprite> followSprite;
+    std::shared_ptr<Sprite> followChineseSprite;
     Ref<UiImage> musicIcon;
     Ref<Node> storeBtn;
     Ref<Node> storeBadge;
