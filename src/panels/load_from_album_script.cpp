@@ -6,6 +6,8 @@
 namespace {
 
 constexpr Vec3 PLACE{0, 20, 0};
+/// Chinese labels are short: larger, and in the middle of what the icon leaves, where the template puts them.
+constexpr float CHINESE_LABEL_SIZE = 36;
 
 }  // namespace
 
@@ -29,7 +31,12 @@ void LoadFromAlbumScript::Show(std::function<void()> onClickLoad, std::function<
 void LoadFromAlbumScript::SetBtnText() {
     loadText->text = I18N::Get("LOAD_FROM_ALBUM");
     takeText->text = I18N::Get("TAKE_PHOTO");
-    for (Text* label : {&*loadText, &*takeText}) label->style.font = I18N::Font(true);
+    const bool isChinese = I18N::isChinese();
+    for (Text* label : {&*loadText, &*takeText}) {
+        label->style.font = I18N::Font(true);
+        label->style.align = isChinese ? Alignment::Center : Alignment::Left;
+        if (isChinese) label->style.size = CHINESE_LABEL_SIZE;
+    }
 }
 
 Routine LoadFromAlbumScript::Begin() {
