@@ -64,7 +64,7 @@ T& Create(const std::string& name, Canvas* renderCanvas, Vec3 localPosition = {}
 
 /// The template of the screen's orientation: `landscape` when it is wider than high.
 bool IsLandscapeScreen();
-/// "L" or "P".
+/// "l" or "p", the suffix of the template names.
 std::string Orientation(bool isLandscape);
 
 }  // namespace panels
