@@ -79,15 +79,16 @@ void GameSettingPanelScript::SetUpItem(Node& item) {
     if (known == Items().end()) return;
     if (Text* label = Label(item)) label->text = I18N::Get(known->label);
     if (item.name == "music") {
-        musicIcon = Ref(Child(item, 2)->Require<UiImage>());
+        // A template may leave out an item's third child, the sound state or the store's badge.
+        if (Node* state = Child(item, 2)) musicIcon = Ref(state->Require<UiImage>());
         SetMusicIcon();
     } else if (item.name == "follow") {
         // The maker's pages are on a different network in Chinese, which has a picture of its own.
-        if (UiImage* icon = Child(item, 0)->Get<UiImage>())
+        if (UiImage* icon = Child(item, 0) ? Child(item, 0)->Get<UiImage>() : nullptr)
             icon->sprite = I18N::isChinese() ? followChineseSprite : followSprite;
     } else if (item.name == "store") {
         storeBtn = Ref(item);
-        storeBadge = Ref(*Child(item, 2));
+        if (Node* badge = Child(item, 2)) storeBadge = Ref(*badge);
     }
 }
 
@@ -104,7 +105,7 @@ void GameSettingPanelScript::RegisterEvent() {
             (this->*known->onTap)();
         });
     }
-    if (storeBtn && !IsStoreInert()) storeBadge->SetActive(false);
+    if (storeBadge && !IsStoreInert()) storeBadge->SetActive(false);
     if (closeBtn) Extensions::OnUpClick(*closeBtn, [this](Node&, const PointerEvent&) { OnClickCloseBtn(); });
 }
 
@@ -153,7 +154,7 @@ void GameSettingPanelScript::SetUpStore() {
     if (IsStoreInert()) {
         for (const auto& child : storeBtn->Children()) child->SetActive(false);
         storeBtn->Require<UiImage>().sprite = logoSprite;
-    } else {
+    } else if (storeBadge) {
         storeBadge->SetActive(settings.isStore);
     }
 }

@@ -7,8 +7,11 @@
 #include "engine/core/text.h"
 #include "engine/platform/input.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "engine/ui/anchor.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "host/host.h"
 #include "journeys/journey.h"
@@ -514,6 +517,26 @@ TEST_F(Settings, ACallerThatServesLittleGetsTheItemsThatAreAlwaysThere) {
     for (const char* gone : {"home", "store", "show", "rateus", "follow"}) EXPECT_EQ(player.Count(gone), 0) << gone;
     for (const char* there : {"music", "contactus", "redeemcode", "forparents", "userterms", "privacy"})
         EXPECT_EQ(player.Count(there), 1) << there;
+}
+
+TEST_F(Settings, ItemsWithoutTheirThirdChildStillServe) {
+    Start();
+    Node& root = Instantiate(assets::Load<Template>("panels/setting_panel_l"), &scenes::Find<Canvas>()->Owner());
+    for (const char* part : {"store/Badge", "music/State"}) {
+        Node& gone = *root.Find("Popup/Card/Items/" + std::string(part));
+        gone.SetParent(nullptr);
+        gone.Destroy();
+    }
+    root.Require<GameSettingPanelScript>().Show(
+        {.isStore = true, .onClickStore = [this] { heard.push_back("store"); }, .onRedeemUsed = [](int) {}}, nullptr,
+        nullptr);
+    player.Wait(1);
+    player.Tap("music");
+    player.Wait(0.6);
+    EXPECT_EQ(player.Pref("isSound2DMute"), Value(1));
+    player.Tap("store");
+    player.Wait(1);
+    EXPECT_THAT(heard, ElementsAre("store"));
 }
 
 TEST_F(Settings, InChineseWithoutTheChineseStoreTheStoreIsOnlyALogo) {
