@@ -29,7 +29,8 @@ void ViewScreenPhotoScript::Show(std::shared_ptr<Sprite> showingPhoto, std::shar
     const bool offered = prefs::GetString(SHARE_DATE_KEY) != G::GetDateString();
     bubble->SetActive(offered);
     if (offered) {
-        if (UiImage* gift = bubble->Children().front()->Get<UiImage>()) gift->sprite = std::move(bubleGift);
+        UiImage* gift = bubble->Children().empty() ? nullptr : bubble->Children().front()->Get<UiImage>();
+        if (gift) gift->sprite = std::move(bubleGift);
         prefs::SetInt(SHARE_DONE_KEY, 0);
     }
     StartRoutine(Open(tran));

@@ -723,6 +723,21 @@ TEST_F(Panels, SharingGivesItsGiftOnceADayOnReturningFromTheShareSheet) {
     EXPECT_EQ(player.Count("Bubble"), 1);
 }
 
+TEST_F(Panels, AViewerWithoutAPictureStillOffersItsButtons) {
+    Start();
+    std::vector<bool> given;
+    const auto press = [&](const std::shared_ptr<Sprite>& picture) { given.push_back(picture != nullptr); };
+    ViewScreenPhotoManager::Show(nullptr, nullptr, press, press, press, nullptr);
+    player.Wait(1);
+    for (const char* button : {"Show", "Save", "Share"}) {
+        player.Tap(button);
+        player.Wait(0.5);
+    }
+    EXPECT_THAT(given, ElementsAre(false, false, false));
+    player.Tap("Close");
+    player.UntilGone("@ViewScreenPhotoScript", 1);
+}
+
 // The gate before the more-games button
 
 TEST_F(Panels, WhenTheSettingsAskTheMoreGamesButtonOpensTheGateFirst) {
