@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include <set>
@@ -37,7 +38,9 @@ int Minutes() {
     return Rounds(1, 23);
 }
 
+/// After handing back to the system what the allocator keeps free, so that what is left is what is in use.
 double ResidentMiB() {
+    malloc_trim(0);
     long pages = 0;
     long resident = 0;
     if (FILE* file = std::fopen("/proc/self/statm", "r")) {
