@@ -12,6 +12,9 @@ public:
     RenderTexture(int width, int height, Sampling sampling = {.mipmaps = false});
     ~RenderTexture() override;
 
+    /// Its pixels exist only in the driver.
+    void Unload() = delete;
+
     void Clear(Color color);
     /// Draws the whole of `picture` over `area`, in texels from the bottom-left. No picture means the material's.
     void DrawQuad(const Texture* picture, const Rect& area, const Material& material);

@@ -93,6 +93,11 @@ void Texture::Update(int x, int y, const Image& patch) {
     MarkChanged();
 }
 
+void Texture::Unload() {
+    gpu::Discard(gpu::Resource::Texture, std::exchange(handle, 0));
+    mipmapsStale = true;
+}
+
 unsigned Texture::Handle() const {
     if (!handle) Upload();
     if (mipmapsStale && sampling.mipmaps) {

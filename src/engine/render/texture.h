@@ -50,6 +50,9 @@ public:
     /// Overwrites the texels from (x, y) rightwards and upwards. Throws when the patch does not fit.
     void Update(int x, int y, const Image& patch);
 
+    /// Frees the driver's copy of the pixels, which is made again when the texture is next drawn.
+    void Unload();
+
     /// The GL name of the texture, up to date and with premultiplied alpha.
     unsigned Handle() const;
 

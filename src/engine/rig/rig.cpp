@@ -44,6 +44,8 @@ void Rig::SetData(std::shared_ptr<RigData> newData) {
     data = std::move(newData);
     lanes.clear();
     swaps.clear();
+    skinCopy = 0;
+    ownAttachments.clear();
     hasAdvanced = false;
     skinIndex = 0;
     if (!data) return;

@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/rig/rig_animation_ref.h"
+#include "engine/rig/rig_attachment.h"
 #include "engine/rig/rig_data.h"
 #include "engine/rig/rig_lane.h"
 #include "engine/rig/rig_pose.h"
@@ -15,6 +16,8 @@ struct Vertex;
 /// What one slot draws, in the node's own units. The vertices last until the next slot of any rig is asked for.
 struct RigTriangles {
     const Texture* texture = nullptr;
+    /// The material of the texture's page.
+    const Material* material = nullptr;
     std::span<const Vertex> vertices;
     std::span<const uint16_t> indices;
 };
@@ -64,6 +67,7 @@ public:
     // Appearance
 
     bool HasSkin(std::string_view name) const { return data && Model().FindSkin(name) >= 0; }
+    /// Also takes off a skin copy.
     void SetSkin(std::string_view name);
     const std::string& Skin() const { return skin; }
     /// What a slot shows, or how it is tinted, while no animation keys that. An empty attachment is none.
@@ -75,6 +79,22 @@ public:
     std::string_view Attachment(std::string_view slot);
     /// Stretches a texture over an attachment in place of its picture, in every skin. Null undoes it.
     void SetAttachmentTexture(std::string_view slot, std::string_view attachment, std::shared_ptr<Texture> texture);
+
+    // Skin copies, which dress one figure alone
+
+    /// Puts on an unshared copy of the skin that it wears, whose attachments can be replaced; a copy of a copy keeps
+    /// its changes. Answers the copy's number: each copy has a new one.
+    int CopySkin();
+    /// The number of the skin copy that it wears; 0 for one of its data's skins.
+    int SkinCopy() const { return skinCopy; }
+    /// The attachments that the worn skin puts in a slot's place, in the slot's order.
+    std::vector<std::string> SkinEntries(std::string_view slot) const;
+    /// What the worn skin shows for one of the slot's attachments; none where it puts nothing.
+    std::optional<RigAttachment> SkinAttachment(std::string_view slot, std::string_view attachment) const;
+    /// Changes the skin copy: throws std::logic_error while it wears none.
+    void SetSkinAttachment(std::string_view slot, std::string_view attachment, RigAttachment replacement);
+    /// Gives the skin copy back what it had when it was copied from the data's skin.
+    void RestoreSkinAttachment(std::string_view slot, std::string_view attachment);
 
     /// Mirrors the figure, but not its node.
     bool flipped = false;
@@ -101,6 +121,13 @@ private:
     friend class RigGraphic;
     friend struct Codec<RigAnimationRef>;
 
+    /// What a slot shows now, wherever it comes from.
+    struct Shown {
+        const Sprite* region = nullptr;
+        const RigMesh* mesh = nullptr;
+        const Material* material = nullptr;
+    };
+
     struct TextureSwap {
         int slot;
         int attachment;
@@ -120,6 +147,10 @@ private:
     RigLane& Lane(int track);
     void FireNotices();
     const Texture* SwappedTexture(int slot) const;
+    Shown ShownIn(int slot);
+    /// What the skin copy has in place of an attachment; null where it has what the data's skin has.
+    const RigAttachment* OwnAttachment(int slot, int attachment) const;
+    RigAttachment FromData(int slot, int attachment) const;
     Rect ToNodeUnits(const Rect& pixels) const;
 
     std::shared_ptr<RigData> data;
@@ -136,6 +167,9 @@ private:
     std::vector<RigLane> lanes;
     std::vector<RigNotice> notices;
     std::vector<TextureSwap> swaps;
+    int skinCopy = 0;
+    /// What the skin copy has in place of the data's skin, by slot and attachment.
+    std::map<std::pair<int, int>, RigAttachment> ownAttachments;
     /// What lies under the tracks.
     RigChannels rest;
     RigPose pose;

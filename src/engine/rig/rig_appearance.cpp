@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
@@ -17,6 +19,64 @@ int Rig::AttachmentIndex(int slot, std::string_view attachment) const {
 void Rig::SetSkin(std::string_view name) {
     skinIndex = Known(Model().FindSkin(name), "skin", name);
     skin = name;
+    skinCopy = 0;
+    ownAttachments.clear();
+}
+
+int Rig::CopySkin() {
+    static int copies = 0;
+    Model();
+    skinCopy = ++copies;
+    return skinCopy;
+}
+
+RigAttachment Rig::FromData(int slot, int attachment) const {
+    RigAttachment made{.name = Model().slots[slot].attachments[attachment]};
+    const RigPiece& piece = Model().skins[skinIndex].pieces[slot][attachment];
+    if (piece.picture < 0) return made;
+    made.region = data->Picture(piece.picture);
+    made.mesh = std::shared_ptr<const RigMesh>(data, &Model().meshes[piece.mesh]);
+    if (made.region) made.material = data->PageMaterial(made.region->texture);
+    return made;
+}
+
+const RigAttachment* Rig::OwnAttachment(int slot, int attachment) const {
+    const auto own = ownAttachments.find({slot, attachment});
+    return own == ownAttachments.end() ? nullptr : &own->second;
+}
+
+std::vector<std::string> Rig::SkinEntries(std::string_view slot) const {
+    const int index = SlotIndex(slot);
+    std::vector<std::string> entries;
+    const std::vector<std::string>& names = Model().slots[index].attachments;
+    for (int attachment = 0; attachment < std::ssize(names); ++attachment) {
+        const RigAttachment* own = OwnAttachment(index, attachment);
+        const bool puts =
+            own ? own->region && own->mesh : Model().skins[skinIndex].pieces[index][attachment].picture >= 0;
+        if (puts) entries.push_back(names[attachment]);
+    }
+    return entries;
+}
+
+std::optional<RigAttachment> Rig::SkinAttachment(std::string_view slot, std::string_view attachment) const {
+    const int index = SlotIndex(slot);
+    const int which = AttachmentIndex(index, attachment);
+    const RigAttachment* own = OwnAttachment(index, which);
+    RigAttachment found = own ? *own : FromData(index, which);
+    if (!found.region || !found.mesh) return std::nullopt;
+    return found;
+}
+
+void Rig::SetSkinAttachment(std::string_view slot, std::string_view attachment, RigAttachment replacement) {
+    const int index = SlotIndex(slot);
+    const int which = AttachmentIndex(index, attachment);
+    if (!skinCopy) throw std::logic_error(fmt::format("{} wears no skin copy to change", Owner().FullPath()));
+    ownAttachments.insert_or_assign({index, which}, std::move(replacement));
+}
+
+void Rig::RestoreSkinAttachment(std::string_view slot, std::string_view attachment) {
+    const int index = SlotIndex(slot);
+    ownAttachments.erase({index, AttachmentIndex(index, attachment)});
 }
 
 void Rig::SetAttachment(std::string_view slot, std::string_view attachment) {
@@ -72,7 +132,21 @@ Rect Rig::ToNodeUnits(const Rect& pixels) const {
 }
 
 Rect Rig::LocalBounds() {
-    return data ? ToNodeUnits(Pose().Measure(Model(), Model().skins[skinIndex])) : Rect();
+    if (!data) return {};
+    if (ownAttachments.empty()) return ToNodeUnits(Pose().Measure(Model(), Model().skins[skinIndex]));
+    // Without loading pictures, since bounds are asked of figures that are never drawn.
+    Vec2 low(INFINITY);
+    Vec2 high(-INFINITY);
+    const RigPose& now = Pose();
+    for (int slot = 0; slot < std::ssize(Model().slots); ++slot) {
+        const RigAttachment* own = OwnAttachment(slot, now.channels.attachments[slot]);
+        if (own && own->mesh && own->region && now.channels.SlotColor(slot).a > 0) {
+            now.Enclose(*own->mesh, low, high);
+        } else if (const RigPiece* piece = own ? nullptr : now.Shown(Model().skins[skinIndex], slot)) {
+            now.Enclose(Model().meshes[piece->mesh], low, high);
+        }
+    }
+    return low.x <= high.x ? ToNodeUnits(Rect::FromCorners(low, high)) : Rect();
 }
 
 Bounds Rig::WorldBounds() {
@@ -89,22 +163,35 @@ Vec3 Rig::BonePosition(std::string_view bone) {
     return Owner().ToWorld(Vec3(Pose().bones[index].position * PixelScale(), 0));
 }
 
+Rig::Shown Rig::ShownIn(int slot) {
+    const RigPose& now = Pose();
+    const int attachment = now.channels.attachments[slot];
+    if (attachment < 0 || now.channels.SlotColor(slot).a <= 0) return {};
+    if (const RigAttachment* own = OwnAttachment(slot, attachment)) {
+        if (!own->region || !own->mesh) return {};
+        return {own->region.get(), own->mesh.get(), own->material.get()};
+    }
+    const RigPiece& piece = Model().skins[skinIndex].pieces[slot][attachment];
+    const Sprite* region = piece.picture < 0 ? nullptr : data->Picture(piece.picture).get();
+    if (!region) return {};
+    return {region, &Model().meshes[piece.mesh], data->PageMaterial(region->texture).get()};
+}
+
 RigTriangles Rig::Triangles(int slot) {
-    const RigPiece* piece = Pose().Shown(Model().skins[skinIndex], slot);
-    const Sprite* sprite = piece ? data->Picture(piece->picture) : nullptr;
-    if (!sprite) return {};
+    const Shown shown = ShownIn(slot);
+    if (!shown.region) return {};
 
     const Texture* swapped = SwappedTexture(slot);
-    const Rect uv = swapped ? Rect{0, 0, 1, 1} : sprite->uv;
+    const Rect uv = swapped ? Rect{0, 0, 1, 1} : shown.region->uv;
     const Vec4 own = glm::clamp(pose.channels.SlotColor(slot), 0.f, 1.f);
     const Color tint = color * Color{own.r, own.g, own.b, own.a};
     const Vec2 scale = PixelScale();
-    const RigMesh& mesh = Model().meshes[piece->mesh];
 
     static std::vector<Vertex> vertices;
     vertices.clear();
-    for (const RigVertex& vertex : mesh.vertices) {
+    for (const RigVertex& vertex : shown.mesh->vertices) {
         vertices.push_back({pose.Place(vertex) * scale, uv.Min() + vertex.uv * uv.Size(), tint});
     }
-    return {swapped ? swapped : sprite->texture.get(), vertices, mesh.indices};
+    if (swapped) return {swapped, nullptr, vertices, shown.mesh->indices};
+    return {shown.region->texture.get(), shown.material, vertices, shown.mesh->indices};
 }

@@ -1,6 +1,7 @@
 #include "engine/rig/rig_renderer.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/material.h"
 #include "engine/rig/rig.h"
 
 void RigRenderer::Describe(Type<RigRenderer>& type) {
@@ -42,6 +43,16 @@ void RigRenderer::Draw(DrawList& list) {
     list.SetTransform(rig->Owner().WorldMatrix());
     for (auto [slot, end] = SlotRange(); slot < end; ++slot) {
         const RigTriangles triangles = rig->Triangles(slot);
-        if (!triangles.vertices.empty()) list.AddTriangles(triangles.texture, triangles.vertices, triangles.indices);
+        if (triangles.vertices.empty()) continue;
+        const Material* own = MaterialFor(triangles.material);
+        list.SetMaterial(own ? own : material.get());
+        const Texture* texture = own && own->texture ? own->texture.get() : triangles.texture;
+        list.AddTriangles(texture, triangles.vertices, triangles.indices);
     }
+}
+
+const Material* RigRenderer::MaterialFor(const Material* page) const {
+    if (const auto found = materialOverrides.find(page); found != materialOverrides.end()) return found->second.get();
+    // The rig's own pages draw as they always have, in the renderer's material.
+    return page && !rig->Data()->IsPageMaterial(page) ? page : nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/render/renderer.h"
 
 class Rig;
@@ -19,10 +21,15 @@ public:
     /// The first slot to draw, and the first not to. Empty for the rig's back and front.
     std::string from;
     std::string before;
+    /// For this renderer alone, a material to draw with in place of one of the rig's page materials, whose texture
+    /// is then drawn instead of the page.
+    std::map<const Material*, std::shared_ptr<Material>> materialOverrides;
 
 private:
     void OnLoaded() override;
     void CheckContent() const;
     /// The first slot and the one past the last.
     std::pair<int, int> SlotRange() const;
+    /// Null for the renderer's own.
+    const Material* MaterialFor(const Material* page) const;
 };

@@ -1,5 +1,7 @@
 #include "engine/platform/screen.h"
+#include "engine/render/material.h"
 #include "engine/render/render.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/rig/puppet.h"
 #include "engine/rig/rig_renderer.h"
@@ -68,6 +70,59 @@ TEST_F(RigAppearance, CodeCanDressSlotsUntilTheSetupPoseIsRestored) {
     rig->SetAttachmentTexture("body", "body", nullptr);
     EXPECT_EQ(At(70, 80), GREEN);
     EXPECT_EQ(At(-20, 80), WHITE);
+    EXPECT_EQ(At(0, 40), RED);
+}
+
+TEST_F(RigAppearance, ASkinCopyDressesOneFigureAloneUntilAnotherSkinIsPutOn) {
+    const Ref<Rig> other = Make(R"({"components": {"Rig": {"data": "test/puppet"}}})").Get<Rig>();
+    RigAttachment yellow = *rig->SkinAttachment("body", "body");
+    yellow.region = Sprite::FromTexture(std::make_shared<Texture>(Image(2, 2, YELLOW)));
+    yellow.material = nullptr;
+    EXPECT_THROW(rig->SetSkinAttachment("body", "body", yellow), std::logic_error);
+
+    const int copy = rig->CopySkin();
+    EXPECT_EQ(rig->SkinCopy(), copy);
+    rig->SetSkinAttachment("body", "body", yellow);
+    EXPECT_EQ(At(0, 40), YELLOW);
+    EXPECT_NE(other->SkinAttachment("body", "body")->region, yellow.region);
+    EXPECT_NE(rig->CopySkin(), copy);
+    EXPECT_EQ(At(0, 40), YELLOW);
+    rig->RestoreSkinAttachment("body", "body");
+    EXPECT_EQ(At(0, 40), RED);
+
+    rig->SetSkinAttachment("body", "body", yellow);
+    rig->SetSkin("Blue");
+    EXPECT_EQ(rig->SkinCopy(), 0);
+    EXPECT_EQ(At(0, 40), BLUE);
+    EXPECT_EQ(rig->SkinEntries("hat"), std::vector<std::string>{"hat-$hat"});
+    rig->SetSkin("Red");
+    EXPECT_TRUE(rig->SkinEntries("hat").empty());
+}
+
+TEST_F(RigAppearance, ARegionCanBeMovedAndALinkedCopySharesItsMesh) {
+    RigAttachment body = *rig->SkinAttachment("body", "body");
+    EXPECT_TRUE(body.IsRegion());
+    EXPECT_FALSE(rig->SkinAttachment("rope", "rope")->IsRegion());
+    const RigAttachment linked = body;
+    EXPECT_EQ(linked.mesh, body.mesh);
+    EXPECT_NE(body.Copy().mesh, body.mesh);
+
+    body.Reshape({-150, 0, 20, 20});
+    rig->CopySkin();
+    rig->SetSkinAttachment("body", "body", body);
+    EXPECT_EQ(At(-140, 10), RED);
+    EXPECT_EQ(At(0, 40), BACKGROUND);
+    EXPECT_NEAR(rig->LocalBounds().x, -1.5, 0.01);
+}
+
+TEST_F(RigAppearance, AMaterialOverrideRepaintsThePagesOfOneRendererAlone) {
+    auto& renderer = *rig->Owner().Get<RigRenderer>();
+    auto green = std::make_shared<Material>();
+    green->texture = std::make_shared<Texture>(Image(2, 2, GREEN));
+    for (const auto& page : rig->Data()->AtlasMaterials()) renderer.materialOverrides[page.get()] = green;
+    EXPECT_EQ(At(0, 40), GREEN);
+    EXPECT_EQ(At(-20, 80), GREEN);
+    renderer.materialOverrides.clear();
     EXPECT_EQ(At(0, 40), RED);
 }
 
