@@ -19,6 +19,7 @@
 #include "shell/layout/sort_layer_helper_script.h"
 #include "shell/localized_text.h"
 #include "shell/qv_sound_2d.h"
+#include "shell/rig/rig_attachment_change.h"
 #include "shell/rig/rig_cloth_render.h"
 #include "shell/services/image_downloader.h"
 #include "shell/services/routine_runner.h"
@@ -34,5 +35,5 @@ void RegisterShell() {
     RegisterComponents<ChannelControl, ContactUs, YuvexHealthNotice>();
     RegisterComponents<ImageDownloader, YUVEX::RoutineRunner>();
     RegisterComponents<ZQDrawingboard>();
-    RegisterComponents<RigClothRender>();
+    RegisterComponents<RigAttachmentChange, RigClothRender>();
 }
