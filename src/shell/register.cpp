@@ -20,6 +20,7 @@
 #include "shell/localized_text.h"
 #include "shell/qv_sound_2d.h"
 #include "shell/rig/rig_attachment_change.h"
+#include "shell/rig/rig_attachment_change2.h"
 #include "shell/rig/rig_cloth_render.h"
 #include "shell/services/image_downloader.h"
 #include "shell/services/routine_runner.h"
@@ -35,5 +36,5 @@ void RegisterShell() {
     RegisterComponents<ChannelControl, ContactUs, YuvexHealthNotice>();
     RegisterComponents<ImageDownloader, YUVEX::RoutineRunner>();
     RegisterComponents<ZQDrawingboard>();
-    RegisterComponents<RigAttachmentChange, RigClothRender>();
+    RegisterComponents<RigAttachmentChange, RigAttachmentChange2, RigClothRender>();
 }

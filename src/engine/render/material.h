@@ -10,6 +10,21 @@
 
 class Shader;
 
+/// How a stencil test compares a material's reference with the mark below it: it draws where `reference` relates so
+/// to the mark. The numbers are those of the usual graphics interfaces.
+enum class StencilCompare { Disabled, Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
+
+/// Masking by shape. A material that `write`s paints no colour but marks its shape with its reference; the others
+/// draw only where their comparison holds. Each camera's picture starts with all marks at 0.
+struct Stencil {
+    StencilCompare compare = StencilCompare::Always;
+    int reference = 1;
+    bool write = false;
+
+    bool IsUsed() const { return write || (compare != StencilCompare::Always && compare != StencilCompare::Disabled); }
+    bool operator==(const Stencil&) const = default;
+};
+
 /// How triangles are painted. In content it is a map: see content/shaders/README.md.
 class Material {
 public:
@@ -22,6 +37,7 @@ public:
     std::shared_ptr<Texture> texture;
     Color color;
     Blend blend = Blend::Normal;
+    Stencil stencil;
 
     /// Sets a uniform of the shader. Set all that it uses: one left out keeps what another material gave it.
     void Set(std::string_view uniform, Property value);
