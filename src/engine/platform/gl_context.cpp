@@ -18,6 +18,8 @@ void AskForEs3() {
         SDL_GL_SetAttribute(channel, CHANNEL_BITS);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // For masks by shape.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, CHANNEL_BITS);
 }
 
 [[noreturn]] void FailForLackOfGl() {

@@ -68,11 +68,14 @@ uint32_t DrawList::UseTexture(const Texture* texture) {
     if (!texture) texture = (material && material->texture ? material->texture : Texture::White()).get();
     Batch next{.material = material && material->shader ? material : nullptr,
                .blend = blend == Blend::Add ? Blend::Normal : blend,
+               .stencil = material ? material->stencil : Stencil{},
                .clip = clip,
                .firstIndex = static_cast<uint32_t>(indices.size())};
     if (!batches.empty()) {
         Batch& last = batches.back();
-        if (last.material == next.material && last.blend == next.blend && last.clip == next.clip) {
+        const bool sameState = last.material == next.material && last.blend == next.blend &&
+                               last.stencil == next.stencil && last.clip == next.clip;
+        if (sameState) {
             const auto used = std::span(last.pages).first(last.pageCount);
             if (const auto found = std::ranges::find(used, texture); found != used.end()) {
                 return static_cast<uint32_t>(found - used.begin());

@@ -26,9 +26,24 @@ inline constexpr uint16_t QUAD_INDICES[] = {0, 1, 2, 0, 2, 3};
 /// How what is drawn combines with what is there.
 enum class Blend { Normal, Add, Multiply, Replace };
 
+/// How a stencil test compares a material's reference with the mark below it: it draws where `reference` relates so
+/// to the mark. The numbers are those of the usual graphics interfaces.
+enum class StencilCompare { Disabled, Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
+
+/// Masking by shape. A material that `write`s paints no colour but marks where its texels are mostly opaque with its
+/// reference; the others draw only where their comparison holds. Each camera's picture starts with all marks at 0.
+struct Stencil {
+    StencilCompare compare = StencilCompare::Always;
+    int reference = 1;
+    bool write = false;
+
+    bool IsUsed() const { return write || (compare != StencilCompare::Always && compare != StencilCompare::Disabled); }
+    bool operator==(const Stencil&) const = default;
+};
+
 /// The triangles of one camera's picture, back to front. Neighbours become one draw call, unless a shader of a
-/// material, a clip rectangle or a blend other than `Normal` and `Add` parts them, or they use more textures than one
-/// call can sample. Textures and materials must stay alive until the picture is drawn. No texture means the
+/// material, a clip rectangle, a stencil or a blend other than `Normal` and `Add` parts them, or they use more textures
+/// than one call can sample. Textures and materials must stay alive until the picture is drawn. No texture means the
 /// material's, or else plain white.
 class DrawList {
 public:
@@ -53,6 +68,7 @@ public:
         /// Set only when it has a shader of its own.
         const Material* material = nullptr;
         Blend blend = Blend::Normal;
+        Stencil stencil;
         /// Counts from 1 into `Clips()`; 0 is none.
         uint32_t clip = 0;
         uint32_t firstIndex = 0;

@@ -47,11 +47,23 @@ std::vector<Discarded>& Garbage() {
     return garbage;
 }
 
+/// By framebuffer: stencils are given only to the textures that masks are drawn into.
+std::map<GLuint, GLuint>& StencilBuffers() {
+    static auto& buffers = *new std::map<GLuint, GLuint>;
+    return buffers;
+}
+
 void CollectGarbage() {
     for (const auto& [kind, name] : Garbage()) {
         switch (kind) {
             case Resource::Texture: glDeleteTextures(1, &name); break;
-            case Resource::Framebuffer: glDeleteFramebuffers(1, &name); break;
+            case Resource::Framebuffer:
+                glDeleteFramebuffers(1, &name);
+                if (const auto stencil = StencilBuffers().find(name); stencil != StencilBuffers().end()) {
+                    glDeleteRenderbuffers(1, &stencil->second);
+                    StencilBuffers().erase(stencil);
+                }
+                break;
             case Resource::Program: glDeleteProgram(name); break;
         }
     }
@@ -122,6 +134,35 @@ void ApplyClip(const Rect& world, const Surface& surface, const Mat4& worldToCli
     glScissor(corner.x, corner.y, size.x, size.y);
 }
 
+/// The window has its own.
+void EnsureStencil(const Surface& surface) {
+    if (surface.framebuffer == 0 || StencilBuffers().contains(surface.framebuffer)) return;
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, surface.size.x, surface.size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffer);
+    StencilBuffers().emplace(surface.framebuffer, buffer);
+}
+
+void ApplyStencil(const Stencil& stencil, const Shader& shader) {
+    // A mask marks only where it is mostly opaque, not its whole quad.
+    constexpr float MASK_CUTOFF = 0.5f;
+    glUniform1f(shader.UniformLocation("maskCutoff"), stencil.write ? MASK_CUTOFF : 0);
+    const GLboolean paints = stencil.write ? GL_FALSE : GL_TRUE;
+    glColorMask(paints, paints, paints, paints);
+    if (!stencil.IsUsed()) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    // The comparisons follow GL's own order, from GL_NEVER on.
+    const GLenum compare =
+        stencil.compare == StencilCompare::Disabled ? GL_ALWAYS : GL_NEVER + static_cast<GLenum>(stencil.compare) - 1;
+    glStencilFunc(compare, stencil.reference, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, stencil.write ? GL_REPLACE : GL_KEEP);
+}
+
 void BindTexture(int unit, const Texture& texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture.Handle());
@@ -146,11 +187,12 @@ void ApplyProperties(const Material& material) {
     }
 }
 
-void ApplyShader(const Material* material, const Mat4& worldToClip) {
+const Shader& ApplyShader(const Material* material, const Mat4& worldToClip) {
     const Shader& shader = material ? *material->shader : Shader::Standard();
     shader.Use();
     glUniformMatrix4fv(shader.UniformLocation("worldToClip"), 1, GL_FALSE, glm::value_ptr(worldToClip));
     if (material) ApplyProperties(*material);
+    return shader;
 }
 
 }  // namespace
@@ -175,9 +217,18 @@ int Draw(const Surface& surface, const DrawList& list, const Mat4& worldToClip) 
     static const VertexStream stream;
     stream.Fill(list);
     BindSurface(surface);
+    const bool masks = std::ranges::any_of(batches, [](const auto& batch) { return batch.stencil.IsUsed(); });
+    if (masks) {
+        EnsureStencil(surface);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    const Shader* shader = nullptr;
     for (size_t index = 0; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
-        if (index == 0 || batch.material != batches[index - 1].material) ApplyShader(batch.material, worldToClip);
+        if (index == 0 || batch.material != batches[index - 1].material)
+            shader = &ApplyShader(batch.material, worldToClip);
+        ApplyStencil(batch.stencil, *shader);
         for (int page = 0; page < batch.pageCount; ++page) BindTexture(page, *batch.pages[page]);
         ApplyBlend(batch.blend);
         if (batch.clip) ApplyClip(list.Clips()[batch.clip - 1], surface, worldToClip);
@@ -187,6 +238,7 @@ int Draw(const Surface& surface, const DrawList& list, const Mat4& worldToClip) 
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
         if (batch.clip) glDisable(GL_SCISSOR_TEST);
     }
+    if (masks) ApplyStencil({}, *shader);
     return static_cast<int>(batches.size());
 }
 

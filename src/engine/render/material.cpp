@@ -24,6 +24,20 @@ void ReadUniform(Material& material, const std::string& uniform, const Value& va
     }
 }
 
+void ReadStencil(Stencil& stencil, const Value& value, const Reading& reading) {
+    for (const auto& [key, member] : value.AsMap()) {
+        if (key == "compare") {
+            stencil.compare = ReadAs<StencilCompare>(member, reading);
+        } else if (key == "reference") {
+            stencil.reference = ReadAs<int>(member, reading);
+        } else if (key == "write") {
+            stencil.write = ReadAs<bool>(member, reading);
+        } else {
+            member.Fail("a stencil has compare, reference and write, and no \"" + key + "\"");
+        }
+    }
+}
+
 }  // namespace
 
 void Material::Set(std::string_view uniform, Property value) {
@@ -48,6 +62,8 @@ void Codec<std::shared_ptr<Material>>::Read(const Value& value, std::shared_ptr<
             field->color = ReadAs<Color>(member, reading);
         } else if (key == "blend") {
             field->blend = ReadAs<Blend>(member, reading);
+        } else if (key == "stencil") {
+            ReadStencil(field->stencil, member, reading);
         } else if (key.starts_with('_')) {
             ReadUniform(*field, key, member, reading);
         } else {
@@ -58,10 +74,14 @@ void Codec<std::shared_ptr<Material>>::Read(const Value& value, std::shared_ptr<
 
 Value Codec<std::shared_ptr<Material>>::Write(const std::shared_ptr<Material>& field, const Writing& writing) {
     if (!field) return {};
-    Value map = Value::Map{{"shader", Codec<std::shared_ptr<Shader>>::Write(field->shader, writing)},
-                           {"texture", Codec<std::shared_ptr<Texture>>::Write(field->texture, writing)},
-                           {"color", codec::Write(field->color)},
-                           {"blend", Codec<Blend>::Write(field->blend, writing)}};
+    Value map =
+        Value::Map{{"shader", Codec<std::shared_ptr<Shader>>::Write(field->shader, writing)},
+                   {"texture", Codec<std::shared_ptr<Texture>>::Write(field->texture, writing)},
+                   {"color", codec::Write(field->color)},
+                   {"blend", Codec<Blend>::Write(field->blend, writing)},
+                   {"stencil", Value::Map{{"compare", Codec<StencilCompare>::Write(field->stencil.compare, writing)},
+                                          {"reference", field->stencil.reference},
+                                          {"write", field->stencil.write}}}};
     for (const auto& [uniform, value] : field->Properties()) {
         if (const auto* number = std::get_if<float>(&value)) map.Set(uniform, *number);
         if (const auto* vector = std::get_if<Vec4>(&value)) map.Set(uniform, codec::Write(*vector));

@@ -10,21 +10,6 @@
 
 class Shader;
 
-/// How a stencil test compares a material's reference with the mark below it: it draws where `reference` relates so
-/// to the mark. The numbers are those of the usual graphics interfaces.
-enum class StencilCompare { Disabled, Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
-
-/// Masking by shape. A material that `write`s paints no colour but marks its shape with its reference; the others
-/// draw only where their comparison holds. Each camera's picture starts with all marks at 0.
-struct Stencil {
-    StencilCompare compare = StencilCompare::Always;
-    int reference = 1;
-    bool write = false;
-
-    bool IsUsed() const { return write || (compare != StencilCompare::Always && compare != StencilCompare::Disabled); }
-    bool operator==(const Stencil&) const = default;
-};
-
 /// How triangles are painted. In content it is a map: see content/shaders/README.md.
 class Material {
 public:

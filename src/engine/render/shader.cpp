@@ -37,11 +37,15 @@ in vec2 position;
 in vec2 uv;
 in vec4 tint;
 uniform sampler2D _MainTex;
+uniform float maskCutoff;
 out vec4 fragment;
 vec4 Sample(sampler2D picture, vec2 at) { return texture(picture, at, -0.5); }
 vec4 Premultiply(vec4 color) { return vec4(color.rgb * color.a, color.a); }
 vec4 Shade();
-void main() { fragment = Shade(); }
+void main() {
+    fragment = Shade();
+    if (fragment.a < maskCutoff) discard;
+}
 #line 1
 )";
 

@@ -1,5 +1,6 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render.h"
 #include "engine/render/render_texture.h"
@@ -156,6 +157,23 @@ TEST_F(Drawing, BlendsCombineColors) {
         patch.OwnMaterial().blend = blend;
         EXPECT_NEAR(Middle().r, red, 2) << NameOf(blend);
         EXPECT_NEAR(Middle().g, green, 2) << NameOf(blend);
+    }
+}
+
+TEST_F(Drawing, AMaskMarksItsOpaqueShapeForWhatComparesWithIt) {
+    Image half(2, 1, {255, 255, 255, 0});
+    half.At(0, 0) = WHITE;
+    Node& mask = AddComponent("SpriteRenderer", R"("size": [2, 2], "sortingOrder": -1,
+                                                   "material": {"stencil": {"write": true, "reference": 2}})");
+    mask.Require<SpriteRenderer>().sprite = Sprite::FromTexture(std::make_shared<Texture>(half));
+    SpriteRenderer& red = AddPatch(RED);
+    red.size = Vec2(4);
+    red.OwnMaterial().stencil.reference = 2;
+    for (const auto& [compare, sketch] : {std::pair{StencilCompare::Equal, "..../.R../.R../...."},
+                                          {StencilCompare::NotEqual, "RRRR/R.RR/R.RR/RRRR"},
+                                          {StencilCompare::Always, "RRRR/RRRR/RRRR/RRRR"}}) {
+        red.OwnMaterial().stencil.compare = compare;
+        EXPECT_EQ(Screen(), sketch) << NameOf(compare);
     }
 }
 
