@@ -1,4 +1,6 @@
 #include "shell/rig/rig_attachment_change2.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
 #include "foundation/textures/dynamic_asset_data.h"
 #include "foundation/textures/dynamic_asset_manager.h"
 #include "rig_dressing.h"
@@ -7,6 +9,7 @@ namespace {
 
 constexpr Pixel GREEN{0, 255, 0, 255};
 constexpr Pixel BLUE{0, 0, 255, 255};
+constexpr Pixel BACKGROUND{64, 64, 64, 255};
 
 class SkinSwapTest : public RigDressing {
 protected:
@@ -70,6 +73,25 @@ TEST_F(SkinSwapTest, AWideRegionKeepsItsSizeAndThePlaceholderTakesThePicturesOwn
     EXPECT_NEAR(Worn("horn").width, 30, 0.01);
     EXPECT_NEAR(Worn("horn").height, 30, 0.01);
     EXPECT_EQ(At(Worn("horn").Center()), BLUE);
+}
+
+TEST_F(SkinSwapTest, AMaskedSwapShowsTheFigureOnlyWhereTheMaskComparesSo) {
+    auto& mask = Node::Create("Mask").Add<SpriteRenderer>();
+    mask.sprite = Sprite::FromTexture(Texture::White());
+    mask.size = Vec2(1);
+    mask.sortingOrder = -1;
+    mask.OwnMaterial().stencil.write = true;
+    mask.Owner().SetPosition({rig->Owner().Position() + Vec3(bow / PIXELS_PER_UNIT, 0)});
+    const Vec2 body = Middle("body");
+    const Pixel coat = At(body);
+
+    swap.ChangeTexture(rig.Get(), "trim", Plain(GREEN), StencilCompare::Equal, 0, false);
+    EXPECT_EQ(At(bow), GREEN);
+    EXPECT_EQ(At(body), BACKGROUND);
+    EXPECT_EQ(At(body, OTHER), coat);
+    swap.ChangeTexture(rig.Get(), "trim", Plain(BLUE), StencilCompare::NotEqual, 0, false);
+    EXPECT_EQ(At(bow), BACKGROUND);
+    EXPECT_EQ(At(body), coat);
 }
 
 TEST_F(SkinSwapTest, APremultipliedPictureLooksLikeItsStraightTwin) {
