@@ -25,7 +25,7 @@ void Rig::SetSkin(std::string_view name) {
 
 int Rig::CopySkin() {
     static int copies = 0;
-    Model();
+    if (!data) throw std::logic_error(fmt::format("the Rig of {} has no data to copy", Owner().FullPath()));
     skinCopy = ++copies;
     return skinCopy;
 }

@@ -8,7 +8,6 @@
 
 struct DynamicAssetData;
 class Rig;
-class RigRenderer;
 class Sprite;
 class Texture;
 
@@ -48,7 +47,6 @@ public:
     static float InverseLerp(float a, float b, float value) { return (value - a) / (b - a); }
 
     Ref<Rig> skeleton;
-    Ref<RigRenderer> render;
     /// The number of the figure's skin copy that holds the swaps.
     int customSkin = 0;
     std::shared_ptr<Material> sourceMaterial;
