@@ -18,6 +18,8 @@ struct RigTriangles {
     const Texture* texture = nullptr;
     /// The material of the texture's page.
     const Material* material = nullptr;
+    /// Made at run time for this figure, rather than one of its data's pages, which draw in the renderer's material.
+    bool ownMaterial = false;
     std::span<const Vertex> vertices;
     std::span<const uint16_t> indices;
 };
@@ -126,6 +128,7 @@ private:
         const Sprite* region = nullptr;
         const RigMesh* mesh = nullptr;
         const Material* material = nullptr;
+        bool ownMaterial = false;
     };
 
     struct TextureSwap {

@@ -169,7 +169,8 @@ Rig::Shown Rig::ShownIn(int slot) {
     if (attachment < 0 || now.channels.SlotColor(slot).a <= 0) return {};
     if (const RigAttachment* own = OwnAttachment(slot, attachment)) {
         if (!own->region || !own->mesh) return {};
-        return {own->region.get(), own->mesh.get(), own->material.get()};
+        const Material* material = own->material.get();
+        return {own->region.get(), own->mesh.get(), material, material && !data->IsPageMaterial(material)};
     }
     const RigPiece& piece = Model().skins[skinIndex].pieces[slot][attachment];
     const Sprite* region = piece.picture < 0 ? nullptr : data->Picture(piece.picture).get();
@@ -192,6 +193,6 @@ RigTriangles Rig::Triangles(int slot) {
     for (const RigVertex& vertex : shown.mesh->vertices) {
         vertices.push_back({pose.Place(vertex) * scale, uv.Min() + vertex.uv * uv.Size(), tint});
     }
-    if (swapped) return {swapped, nullptr, vertices, shown.mesh->indices};
-    return {shown.region->texture.get(), shown.material, vertices, shown.mesh->indices};
+    if (swapped) return {swapped, nullptr, false, vertices, shown.mesh->indices};
+    return {shown.region->texture.get(), shown.material, shown.ownMaterial, vertices, shown.mesh->indices};
 }

@@ -41,18 +41,24 @@ std::optional<Rect> RigRenderer::LocalBounds() const {
 void RigRenderer::Draw(DrawList& list) {
     if (!rig || !rig->Data()) return;
     list.SetTransform(rig->Owner().WorldMatrix());
+    const Material* drawing = material.get();
     for (auto [slot, end] = SlotRange(); slot < end; ++slot) {
         const RigTriangles triangles = rig->Triangles(slot);
         if (triangles.vertices.empty()) continue;
-        const Material* own = MaterialFor(triangles.material);
-        list.SetMaterial(own ? own : material.get());
+        const Material* own = MaterialFor(triangles);
+        if (const Material* wanted = own ? own : material.get(); wanted != drawing) {
+            drawing = wanted;
+            list.SetMaterial(drawing);
+        }
         const Texture* texture = own && own->texture ? own->texture.get() : triangles.texture;
         list.AddTriangles(texture, triangles.vertices, triangles.indices);
     }
 }
 
-const Material* RigRenderer::MaterialFor(const Material* page) const {
-    if (const auto found = materialOverrides.find(page); found != materialOverrides.end()) return found->second.get();
-    // The rig's own pages draw as they always have, in the renderer's material.
-    return page && !rig->Data()->IsPageMaterial(page) ? page : nullptr;
+const Material* RigRenderer::MaterialFor(const RigTriangles& triangles) const {
+    if (!materialOverrides.empty()) {
+        const auto found = materialOverrides.find(triangles.material);
+        if (found != materialOverrides.end()) return found->second.get();
+    }
+    return triangles.ownMaterial ? triangles.material : nullptr;
 }

@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 
 class Rig;
+struct RigTriangles;
 
 /// Draws a rig in the world. Several may each draw a range of one rig's slots: all put them where the rig's node is,
 /// but each sorts by its own node and order, so that something can sit between them.
@@ -31,5 +32,5 @@ private:
     /// The first slot and the one past the last.
     std::pair<int, int> SlotRange() const;
     /// Null for the renderer's own.
-    const Material* MaterialFor(const Material* page) const;
+    const Material* MaterialFor(const RigTriangles& triangles) const;
 };
