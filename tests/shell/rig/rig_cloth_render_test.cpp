@@ -66,13 +66,28 @@ TEST_F(ClothTest, APictureIsStretchedOverTheRegionAsItLiesOrAQuarterTurned) {
     }
 }
 
-TEST_F(ClothTest, APageWithoutATextureGetsNoCopyAndCoversOnItPaintNothing) {
-    rig->Data()->AtlasMaterials().front()->texture = nullptr;
+TEST_F(ClothTest, APageWithoutATextureGetsNoCopyAndTheOtherPagesKeepTheirs) {
+    // The mark moves to a page of its own, after the atlas's, whose texture is then taken away.
+    const std::string mark = Shown("mark");
+    const auto moved = std::const_pointer_cast<Sprite>(rig->SkinAttachment("mark", mark)->region);
+    moved->texture = Plain(YELLOW, 32);
+    moved->uv = {0, 0, 1, 1};
+    const auto pages = rig->Data()->AtlasMaterials();
+    ASSERT_EQ(pages.size(), 2);
+    ASSERT_EQ(pages.back()->texture, moved->texture);
+    pages.front()->texture = nullptr;
+
     auto& cloth = rig->Owner().Add<RigClothRender>();
-    RunFrames(3);
+    RunFrames(4);
     ASSERT_TRUE(cloth.IsAwake());
-    EXPECT_EQ(cloth.GetRenderTextureIndex(Shown("body")), 0);
-    cloth.ChangeTexture("body", Plain(GREEN));
+    EXPECT_EQ(cloth.GetRenderTextureIndex(mark), 1);
+    EXPECT_EQ(At(Middle("mark")), YELLOW);
+    cloth.ChangeTexture("mark", Plain(GREEN));
+    EXPECT_EQ(At(Middle("mark")), GREEN);
+
+    const Pixel coat = At(Middle("body"));
+    cloth.ChangeTexture("body", Plain(BLUE));
+    EXPECT_EQ(At(Middle("body")), coat);
     EXPECT_THAT(Logged(LogLevel::Warning), testing::Contains(testing::HasSubstr("no page to paint")));
 }
 
