@@ -9,6 +9,7 @@
 #include "foundation/net/http_manager.h"
 #include "foundation/paging/page_view.h"
 #include "foundation/scene/sorting_layer_exposed.h"
+#include "foundation/textures/dynamic_asset.h"
 #include "foundation/textures/dynamic_asset_manager.h"
 #include "foundation/touch/collider_event_trigger_listener.h"
 #include "foundation/touch/game_view_input_manager.h"
@@ -24,5 +25,5 @@ void RegisterFoundation() {
     RegisterComponents<AtlasImage, GameViewAnchor, GameViewLayerScalar, PageIndicator, PageView>();
     RegisterComponents<GameViewInputManager, ZQLibraryUI::SpriteDrag>();
     RegisterComponents<ZQLibraryUI::ColliderEventChecker, ZQLibraryUI::ColliderEventTriggerListener>();
-    RegisterComponents<DynamicAssetManager>();
+    RegisterComponents<DynamicAsset, DynamicAssetManager>();
 }
