@@ -1,6 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "foundation/layout/game_view_anchor.h"
+#include "foundation/layout/game_view_layer_scalar.h"
 #include "foundation/paging/page_view.h"
 #include "foundation/register.h"
 #include "foundation/touch/collider_event_trigger_listener.h"
@@ -18,21 +19,39 @@ static std::string trace;
 class Ear : public Component {
 public:
     static void Describe(Type<Ear>& type) {
-        type.Action("OnDrop", &Ear::OnDrop).Action("OnDown", &Ear::OnDown).Action("OnClick", &Ear::OnClick);
-        type.Action("OnUp", &Ear::OnUp);
+        type.Action("OnDrop", &Ear::OnDrop).Action("OnHover", &Ear::OnHover).Action("OnDown", &Ear::OnDown);
+        type.Action("OnClick", &Ear::OnClick).Action("OnClickNone", &Ear::OnClickNone).Action("OnUp", &Ear::OnUp);
     }
 
 private:
     using TouchEvent = GameViewInputManager::TouchEvent;
 
-    void OnDrop(Ref<Node> dropped) { Note("drop", *dropped); }
-    void OnDown(const TouchEvent& event) { Note("down", *event.pressObject); }
-    void OnClick(const TouchEvent& event) { Note("click", *event.pressObject); }
-    void OnUp(const TouchEvent& event) { Note("up", *event.pointerOnObject); }
+    void OnDrop(Ref<Node> dropped) { Note("drop", dropped); }
+    void OnHover(Ref<Node> dragged) { Note("hover", dragged); }
+    void OnDown(const TouchEvent& event) { Note("down", event.pressObject); }
+    void OnClick(const TouchEvent& event) { Note("click", event.pressObject); }
+    void OnClickNone(const TouchEvent& event) { Note("none", event.pressObject); }
+    void OnUp(const TouchEvent& event) { Note("up", event.pointerOnObject); }
 
-    void Note(const char* what, const Node& other) {
-        trace += fmt::format("{:.0f}:{}:{:.0f} ", Owner().Position().x, what, other.Position().x);
+    /// "-" for no node.
+    void Note(const char* what, const Ref<Node>& other) {
+        const std::string x = other ? fmt::format("{:.0f}", other->Position().x) : "-";
+        trace += fmt::format("{:.0f}:{}:{} ", Owner().Position().x, what, x);
     }
+};
+
+/// On a dragged node: how many colliders it was last told lie at its trigger.
+class Hand : public Component {
+public:
+    static void Describe(Type<Hand>& type) {
+        type.Action("OnHover", &Hand::OnHover).Action("OnHoverOut", &Hand::OnHoverOut);
+    }
+
+    size_t heard = 0;
+
+private:
+    void OnHover(const Value& colliders) { heard = colliders.AsList().size(); }
+    void OnHoverOut() { heard = 0; }
 };
 
 namespace {
@@ -42,7 +61,7 @@ class Touches : public Interface {
 protected:
     Touches() {
         RegisterFoundation();
-        RegisterComponents<Ear>();
+        RegisterComponents<Ear, Hand>();
         Make(R"({"position": [0, 0, -10], "components": {"Camera": {"orthographicSize": 3.6}}})");
     }
 
@@ -78,7 +97,69 @@ TEST_F(Touches, ADraggedSpriteKeepsItsGripRisesAndTellsWhatItIsDroppedOn) {
     EXPECT_EQ(picture.sortingOrder, 5);
     Send(InputEvent::Release(At(3.3f)));
     EXPECT_EQ(picture.sortingOrder, 0);
-    EXPECT_EQ(trace, "3:drop:3 ");
+    EXPECT_THAT(trace, testing::EndsWith("3:hover:3 3:drop:3 "));
+    EXPECT_EQ(trace.find("drop"), trace.rfind("drop"));
+}
+
+TEST_F(Touches, ADragWaitsForItsCheckAndHoldsStillWhileASecondFingerIsDown) {
+    Thing(3, 1, R"("BoxCollider2D": {}, "Ear": {})");
+    SpriteDrag& drag = Draggable(R"("sendHoverEvent": true, "dropIgnoreBottom": false, "triggerType": "Circle",
+                                    "triggerRadius": 0.2)");
+    const Hand& hand = drag.Owner().Add<Hand>();
+    int asked = 0, reports = 0;
+    bool allowed = false;
+    drag.DragValidCheckEvent = [&] { return ++asked, allowed; };
+    drag.OnDragAction.Add([&](SpriteDrag&) { ++reports; });
+    Send(InputEvent::Press(At(0)));
+    Send(InputEvent::Move(At(2)));
+    RunFrames(4);
+    EXPECT_EQ(drag.Owner().Position().x, 0);
+    EXPECT_EQ(asked, 5) << "once in each held frame";
+    EXPECT_EQ(reports, 5);
+    EXPECT_EQ(hand.heard, 1u) << "only its own collider lies at the trigger";
+    EXPECT_EQ(trace, "");
+
+    allowed = true;
+    Send(InputEvent::Move(At(0)));
+    Send(InputEvent::Move(At(3)));
+    RunSeconds(1);
+    EXPECT_NEAR(drag.Owner().Position().x, 3, 0.01);
+    EXPECT_EQ(asked, 6);
+    EXPECT_EQ(hand.heard, 2u);
+    EXPECT_THAT(trace, testing::EndsWith("3:hover:3 "));
+
+    Send(InputEvent::Press(At(-5), 1));
+    Send(InputEvent::Move(At(-2)));
+    RunSeconds(0.5);
+    EXPECT_NEAR(drag.Owner().Position().x, 3, 0.01) << "two fingers";
+    Send(InputEvent::Release(At(-5), 1));
+    RunSeconds(1);
+    EXPECT_NEAR(drag.Owner().Position().x, -2, 0.01);
+    EXPECT_TRUE(drag.isDragging());
+    Send(InputEvent::Release(At(-2)));
+    EXPECT_FALSE(drag.isDragging());
+    EXPECT_EQ(hand.heard, 1u);
+}
+
+TEST_F(Touches, ASpriteGlidingHomeTakesNoPressUntilItIsBack) {
+    SpriteDrag& drag = Draggable(R"("releaseAutoBack": true, "backEffect": "TweenPosition", "backDuring": 0.5)");
+    int arrivals = 0;
+    drag.OnTweenBackAction.Add([&](SpriteDrag&) { ++arrivals; });
+    Drag(At(0), At(3), 60);
+    const float away = drag.Owner().Position().x;
+    EXPECT_GT(away, 2);
+    RunFrames(2);
+    Send(InputEvent::Press(Camera::Main()->WorldToScreen(drag.Owner().Position())));
+    Send(InputEvent::Move(At(away)));
+    RunSeconds(0.6);
+    EXPECT_EQ(drag.Owner().Position(), Vec3(0));
+    EXPECT_EQ(arrivals, 1);
+    Send(InputEvent::Move(At(1)));
+    RunSeconds(0.5);
+    EXPECT_EQ(drag.Owner().Position(), Vec3(0)) << "the press came while it was on its way";
+    Send(InputEvent::Release(At(1)));
+    Pull(At(0), At(1), 60);
+    EXPECT_GT(drag.Owner().Position().x, 0.5) << "a new press is taken";
 }
 
 TEST_F(Touches, EveryWayBackEndsWithTheSpriteAsItWasOrGone) {
@@ -120,7 +201,14 @@ TEST_F(Touches, AQuickPressIsAClickAndADragIsToldToBothEnds) {
     Drag(At(4), At(4), 40);
     EXPECT_EQ(std::exchange(trace, ""), "4:down:4 4:up:4 ");
     Drag(At(1), At(4));
-    EXPECT_EQ(trace, "1:down:1 4:up:4 1:up:4 ");
+    EXPECT_EQ(std::exchange(trace, ""), "1:down:1 4:up:4 1:up:4 ");
+    Tap(At(-4));
+    EXPECT_EQ(trace, "") << "nobody is told of a tap on nothing";
+
+    Make(R"({"name": "Receiver", "position": [9, 0, 0], "components": {"Ear": {}}})");
+    Make(R"({"components": {"GameViewInputManager": {"messageReceiver": "/Receiver"}}})");
+    Tap(At(-4));
+    EXPECT_EQ(std::exchange(trace, ""), "9:none:- 9:up:- ");
 }
 
 TEST_F(Touches, APageTurnsByAFlickALongDragOrItsDot) {
@@ -151,9 +239,13 @@ TEST_F(Touches, APageTurnsByAFlickALongDragOrItsDot) {
         EXPECT_EQ(view.content->AnchoredPosition().x, -400 * expected) << pixels << " in " << frames;
         EXPECT_EQ(dots.Owner().Child(expected).Require<UiImage>().sprite, dots.selectedState);
     }
+    int changes = 0;
+    view.onPageChange.Add([&] { ++changes; });
     Tap(MIDDLE + Vec2(-30, -200));
-    view.GotoPage(3, false);
     EXPECT_EQ(view.currentPage(), 0);
+    for (const int outside : {0, 3, -1}) view.GotoPage(outside, false);
+    EXPECT_EQ(view.currentPage(), 0);
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(Touches, AnAnchoredThingFollowsTheScreenAndKeepsClearOfANotch) {
@@ -165,6 +257,50 @@ TEST_F(Touches, AnAnchoredThingFollowsTheScreenAndKeepsClearOfANotch) {
     RunFrames(3);
     EXPECT_NEAR(pinned.Position().x, 7, 0.001);
     EXPECT_THAT(Logged(LogLevel::Info), testing::SizeIs(2));
+}
+
+TEST_F(Touches, AnAnchorKeepsClearOfTheNotchesOfALongScreenUnlessItNeedNotConform) {
+    using enum GameViewAnchor::GameViewAnchorPos;
+    GameViewAnchor& conforming = Thing(0, 0, R"("GameViewAnchor": {})").Require<GameViewAnchor>();
+    GameViewAnchor& free = Thing(0, 0, R"("GameViewAnchor": {"ConformY": false})").Require<GameViewAnchor>();
+    const struct {
+        Vec2i screen;
+        GameViewAnchor::GameViewAnchorPos place;
+        Vec2 expected;
+        float expectedFreeY;
+    } CASES[] = {
+        {{2436, 1125}, Top_Left, {-7.1552f, 3.6f}, 3.6f},
+        {{1125, 2436}, Top_Left, {-1.66256f, 3.30443f}, 3.6f},
+        {{1125, 2436}, Bottom, {0, -3.30443f}, -3.6f},
+        {{1920, 1080}, Right, {6.4f, 0}, 0},
+    };
+    for (const auto& [size, place, expected, expectedFreeY] : CASES) {
+        screen::Resize(size.x, size.y);
+        conforming.anchorPostion = free.anchorPostion = place;
+        RunFrames(2);
+        EXPECT_NEAR(conforming.Owner().Position().x, expected.x, 0.001) << size.x;
+        EXPECT_NEAR(conforming.Owner().Position().y, expected.y, 0.001) << size.x;
+        EXPECT_NEAR(free.Owner().Position().x, expected.x, 0.001) << size.x;
+        EXPECT_NEAR(free.Owner().Position().y, expectedFreeY, 0.001) << size.x;
+    }
+    EXPECT_THAT(Logged(LogLevel::Info), testing::SizeIs(2 * std::size(CASES)));
+    EXPECT_THAT(
+        Logged(LogLevel::Info),
+        testing::Contains("New safe area applied to Thing: x=0, y=0, w=1125, h=2436 on full extents w=1125, h=2436"));
+}
+
+TEST_F(Touches, ALayerTakesTheScaleOfACameraCanvasSoThatTheyLineUp) {
+    Node& eye = Make(R"({"position": [0, 0, -10], "components": {"Camera": {"orthographicSize": 7.2}}})");
+    Node& canvas = Make(R"({"components": {"Canvas": {"mode": "Camera", "match": 1}},
+                            "children": [{"components": {"UiRect": {"at": [160, 90]}}}]})");
+    canvas.Require<Canvas>().camera = eye.Require<Camera>();
+    Node& layer = Make(R"({"components": {"GameViewLayerScalar": {}}, "children": [{"position": [1.6, 0.9, 0]}]})");
+    layer.Require<GameViewLayerScalar>().referenceCanvas = canvas.Require<Canvas>();
+    RunFrames(2);
+    EXPECT_NEAR(layer.LocalScale().x, 2, 0.001);
+    const Vec2 picture = eye.Require<Camera>().WorldToScreen(layer.Child(0).Position());
+    const Vec2 rect = canvas.Child(0).Require<UiRect>().ScreenRect().Center();
+    EXPECT_LT(glm::distance(picture, rect), 0.5f);
 }
 
 TEST_F(Touches, TheBuiltInRootShowsAButtonAndAPictureChosenByName) {

@@ -103,10 +103,13 @@ void SpriteDrag::OnMouseBeginDrag() {
 }
 
 void SpriteDrag::OnMouseDragHandler() {
+    if (!IsEnabled()) return;
     if (!m_isDragging) OnMouseBeginDrag();
-    if (!IsEnabled() || !m_isDragging) return;
-    m_dragMoveDamp = std::min(m_dragMoveDamp + DAMP_GAIN, 1.0f);
-    dragTarget->SetPosition(Lerp(dragTarget->Position(), PointerInWorld() + m_dragOffset, m_dragMoveDamp));
+    if (m_isDragging) {
+        m_dragMoveDamp = std::min(m_dragMoveDamp + DAMP_GAIN, 1.0f);
+        dragTarget->SetPosition(Lerp(dragTarget->Position(), PointerInWorld() + m_dragOffset, m_dragMoveDamp));
+    }
+    // Held frames are reported even while the check holds the drag back.
     if (sendHoverEvent && !TellThoseAtTrigger(onHoverMethodName)) Owner().Send(onHoverOutMethodName);
     OnDragAction.Fire(*this);
 }
