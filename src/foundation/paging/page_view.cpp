@@ -43,8 +43,8 @@ void PageView::GotoPage(int pageIndex, bool anim) {
     m_end = -UiRect::Of(content->Owner().Child(pageIndex)).AnchoredPosition();
     gliding = anim;
     if (!anim) content->SetAnchoredPosition(m_end);
-    if (pageIndicator) pageIndicator->ShowPage(pageIndex);
     onPageChange.Fire();
+    if (pageIndicator) pageIndicator->ShowPage(pageIndex);
 }
 
 void PageView::OnBeginDrag(const PointerEvent& pointer) {
