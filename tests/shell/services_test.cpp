@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/core/files.h"
 #include "engine/core/folders.h"
 #include "engine/render/texture.h"
@@ -34,7 +37,11 @@ TEST_F(Services, PicturesArriveAsTexturesAndNoMoreThanTenAreFetchedAtOnce) {
     TestServer server;
     server.Route("/good.png", {.body = Image(3, 2).EncodePng()});
     server.Route("/bad.png", {.body = "no picture"});
-    server.Stall("/slow.png");
+    std::atomic<bool> open = false;
+    server.Route("/held.png", [&](const TestServer::Request&) {
+        while (!open) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return TestServer::Reply{.body = Image(3, 2).EncodePng()};
+    });
     ImageDownloader& downloader = *ImageDownloader::Instance();
     int width = 0, done = 0, failed = 0;
     downloader.OnDone.Add([&](auto&, auto) { ++done; });
@@ -45,9 +52,15 @@ TEST_F(Services, PicturesArriveAsTexturesAndNoMoreThanTenAreFetchedAtOnce) {
     ASSERT_TRUE(RunUntil([&] { return done == 2 && failed == 2; }));
     EXPECT_EQ(width, 3);
 
-    downloader.GetAll(std::vector(20, server.Url("/slow.png")), {});
+    const auto started = [&] {
+        return std::ranges::count(Logged(LogLevel::Info), "Start: " + server.Url("/held.png"));
+    };
+    downloader.GetAll(std::vector(11, server.Url("/held.png")), {});
     RunFrames(30);
-    EXPECT_EQ(std::ranges::count(Logged(LogLevel::Info), "Start: " + server.Url("/slow.png")), 10);
+    EXPECT_EQ(started(), 10);
+    open = true;
+    ASSERT_TRUE(RunUntil([&] { return done == 13; }));
+    EXPECT_EQ(started(), 11) << "the eleventh waited for a place";
 }
 
 }  // namespace
