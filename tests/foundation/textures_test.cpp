@@ -159,6 +159,7 @@ TEST(ImageRecords, ASpriteIsLookedUpByNameWithTheUnnamedOneAsDefault) {
     DynamicAssetData data = Records({"Head_Red", "", "RedHead2", "head", "Red_Tail"});
     EXPECT_THAT(Names(data.GetListOfSprites("head  red")), ElementsAre("Head_Red", "RedHead2"));
     EXPECT_EQ(data.GetListOfSprites("").size(), 5u);
+    EXPECT_EQ(data.GetListOfSprites("  ").size(), 4u) << "words, even none, are never found in an empty name";
     EXPECT_TRUE(data.Contains("head") && !data.Contains("Head"));
     EXPECT_EQ(data.RectAt(4)->name, "Red_Tail");
     EXPECT_EQ(data.RectAt(5), nullptr);

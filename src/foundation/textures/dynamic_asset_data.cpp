@@ -69,15 +69,19 @@ SpriteInfo* DynamicAssetData::GetSpriteInfo(std::string_view spriteName) {
 }
 
 std::vector<SpriteInfo*> DynamicAssetData::GetListOfSprites(std::string_view match) {
+    std::vector<SpriteInfo*> found;
+    if (match.empty()) {
+        for (SpriteInfo& info : sprites) found.push_back(&info);
+        return found;
+    }
     std::vector<std::string> words;
     for (const std::string& word : text::Split(match, " ")) {
         if (!word.empty()) words.push_back(text::Lower(word));
     }
-    std::vector<SpriteInfo*> found;
     for (SpriteInfo& info : sprites) {
         const std::string lowered = text::Lower(info.name);
         const auto holds = [&](const std::string& word) { return lowered.find(word) != std::string::npos; };
-        if (words.empty() || (!info.name.empty() && std::ranges::all_of(words, holds))) found.push_back(&info);
+        if (!info.name.empty() && std::ranges::all_of(words, holds)) found.push_back(&info);
     }
     return found;
 }
