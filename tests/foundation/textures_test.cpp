@@ -222,8 +222,14 @@ TEST_F(RuntimeTextures, ARecordIsATableWithItsTrim) {
     ASSERT_TRUE(poster);
     EXPECT_TRUE(poster->IsTrimValid());
     EXPECT_EQ(poster->trimInfo->GetCenterOffset(), Vec2(-8, 6));
-    EXPECT_EQ(poster->GetSprite("face", Cache().GetTexture(poster->path, false, ""))->size, Vec2(32));
     EXPECT_FALSE(assets::Load<DynamicAssetData>("tables/images/plain")->IsTrimValid());
+
+    std::weak_ptr<Texture> shown = Cache().GetTexture(poster->path, false, "");
+    EXPECT_EQ(poster->GetSprite("face", shown.lock())->size, Vec2(32));
+    EXPECT_TRUE(poster->GetSpriteInfo("face")->CreateSprite(shown.lock(), false));
+    Cache().RemoveTexture(poster->path, false);
+    Sweep();
+    EXPECT_TRUE(shown.expired()) << "the record's sprites keep no picture in memory";
 }
 
 }  // namespace

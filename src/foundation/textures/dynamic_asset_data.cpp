@@ -28,7 +28,7 @@ void SpriteInfo::Describe(Type<SpriteInfo>& type) {
 
 std::shared_ptr<Sprite> SpriteInfo::CreateSprite(const std::shared_ptr<Texture>& source, bool forceReload) {
     if (!source) return nullptr;
-    if (sprite && sprite->texture == source && !isDirty && !forceReload) return sprite;
+    if (auto last = sprite.lock(); last && last->texture == source && !isDirty && !forceReload) return last;
     isDirty = false;
     Rect region = rect;
     if (region.width == 0 || region.height == 0) {
@@ -37,10 +37,11 @@ std::shared_ptr<Sprite> SpriteInfo::CreateSprite(const std::shared_ptr<Texture>&
     }
     const Vec2 texels(source->Width(), source->Height());
     region = Rect::FromCorners(glm::clamp(region.Min(), Vec2(0), texels), glm::clamp(region.Max(), Vec2(0), texels));
-    sprite = Sprite::FromTexture(source, region, pivot);
-    sprite->border = {border.x, border.y, border.z, border.w};
-    sprite->SetName(name.empty() ? source->Name() : name);
-    return sprite;
+    auto made = Sprite::FromTexture(source, region, pivot);
+    made->border = {border.x, border.y, border.z, border.w};
+    made->SetName(name.empty() ? source->Name() : name);
+    sprite = made;
+    return made;
 }
 
 void DynamicAssetData::Describe(Type<DynamicAssetData>& type) {
@@ -88,9 +89,8 @@ std::vector<SpriteInfo*> DynamicAssetData::GetListOfSprites(std::string_view mat
 
 std::shared_ptr<Sprite> DynamicAssetData::GetSprite(std::string_view spriteName,
                                                     const std::shared_ptr<Texture>& texture) {
-    if (const auto made = mSpriteDict.find(spriteName);
-        made != mSpriteDict.end() && texture && made->second->texture == texture) {
-        return made->second;
+    if (const auto made = mSpriteDict.find(spriteName); made != mSpriteDict.end()) {
+        if (auto sprite = made->second.lock(); sprite && texture && sprite->texture == texture) return sprite;
     }
     const auto record = std::ranges::find(sprites, spriteName, &SpriteInfo::name);
     return record == sprites.end() ? nullptr : GetSprite(*record, texture);
@@ -98,15 +98,15 @@ std::shared_ptr<Sprite> DynamicAssetData::GetSprite(std::string_view spriteName,
 
 std::shared_ptr<Sprite> DynamicAssetData::GetSprite(SpriteInfo& spriteInfo, const std::shared_ptr<Texture>& texture) {
     const auto made = mSpriteDict.find(spriteInfo.name);
-    if (made != mSpriteDict.end() && texture && made->second->texture == texture) return made->second;
-    std::shared_ptr<Sprite> sprite = spriteInfo.CreateSprite(texture, false);
+    if (made != mSpriteDict.end()) {
+        if (auto sprite = made->second.lock(); sprite && texture && sprite->texture == texture) return sprite;
+    }
     // A sprite of a swept texture, or none, is never answered again.
+    std::shared_ptr<Sprite> sprite = spriteInfo.CreateSprite(texture, false);
     if (!sprite) {
         if (made != mSpriteDict.end()) mSpriteDict.erase(made);
-    } else if (made != mSpriteDict.end()) {
-        made->second = sprite;
     } else {
-        mSpriteDict.emplace(spriteInfo.name, sprite);
+        mSpriteDict.insert_or_assign(spriteInfo.name, sprite);
     }
     return sprite;
 }

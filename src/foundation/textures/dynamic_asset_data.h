@@ -46,7 +46,8 @@ struct SpriteInfo {
     std::string originalName;
     int alignment = 0;
 
-    std::shared_ptr<Sprite> sprite;
+    /// The last one made. Records keep no picture in memory: the sweep frees a texture that only they know.
+    std::weak_ptr<Sprite> sprite;
     std::shared_ptr<Texture> texture;
     /// The next request makes a new sprite.
     bool isDirty = false;
@@ -84,5 +85,5 @@ struct DynamicAssetData : Asset {
 
 private:
     /// Sprites made so far, by name. One made from a texture that has since been swept is made again.
-    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> mSpriteDict;
+    std::map<std::string, std::weak_ptr<Sprite>, std::less<>> mSpriteDict;
 };
