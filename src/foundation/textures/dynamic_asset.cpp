@@ -138,9 +138,12 @@ void DynamicAsset::LoadImage(bool isAssetReady, bool isPathReady, bool /*isForce
     } else {
         return;
     }
+    // While the game quits there is no cache.
+    DynamicAssetManager* cache = DynamicAssetManager::Instance();
+    if (!cache) return;
     // Taken before the old one is given back, so that a picture loaded again is not dropped in between.
     std::shared_ptr<Texture> fetched =
-        DynamicAssetManager::Instance()->GetTexture(path, textureWriteEnable, Extensions::GetHierarchyPath(Owner()));
+        cache->GetTexture(path, textureWriteEnable, Extensions::GetHierarchyPath(Owner()));
     GiveBack();
     currentPath = std::move(path);
     mTexture = std::move(fetched);
