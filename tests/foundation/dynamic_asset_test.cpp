@@ -5,6 +5,7 @@
 #include "engine/render/render.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/rig/rig_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_image.h"
@@ -29,6 +30,7 @@ constexpr Pixel MINT{140, 230, 190, 255};
 constexpr Pixel SKY{120, 180, 255, 255};
 constexpr Pixel LEMON{255, 230, 110, 255};
 constexpr Pixel LILAC{180, 140, 240, 255};
+constexpr Pixel CORAL{250, 128, 114, 255};
 constexpr Pixel WHITE{255, 255, 255, 255};
 
 bool Near(Pixel a, Pixel b) {
@@ -51,6 +53,7 @@ protected:
         Save("pictures/photo.png", Image(24, 24, SKY));
         Save("pictures/sticker.png", Image(100, 100, LEMON));
         Save("pictures/tile.png", Image(64, 64, LILAC));
+        Save("pictures/coat.png", Image(64, 64, CORAL));
         DynamicAssetManager::LoadTextureBytesDelegate = [this](const std::string& path) {
             return files::Read(folder.path / path).value_or("");
         };
@@ -87,9 +90,17 @@ TEST_F(RuntimePictures, EveryKindOfDrawerShowsAPictureLoadedWhileTheGameRuns) {
     EXPECT_TRUE(Near(screen.At(1040, 360), LILAC)) << "mesh renderer";
     EXPECT_TRUE(Near(screen.At(640, 600), WHITE));
     EXPECT_TRUE(Near(screen.At(790, 420), WHITE)) << "the sticker is one unit high";
+    EXPECT_TRUE(Near(screen.At(140, 110), CORAL)) << "the rig's body, drawn from the loaded page";
+    EXPECT_TRUE(Near(screen.At(140, 180), WHITE)) << "above the rig";
+    const auto& overrides = Ref<Node>(pictures.Find("Puppet"))->Require<RigRenderer>().materialOverrides;
+    ASSERT_EQ(overrides.size(), 1u);
+    const Material* copy = overrides.begin()->second.get();
+    RunFrames(3);
+    EXPECT_EQ(overrides.begin()->second.get(), copy) << "one copy of the page's material, not one a frame";
 
     // The photo is small enough to be fetched again at every check, and still holds one reference.
-    for (const char* path : {"pictures/badges.png", "pictures/photo.png", "pictures/sticker.png", "pictures/tile.png"})
+    for (const char* path : {"pictures/badges.png", "pictures/photo.png", "pictures/sticker.png", "pictures/tile.png",
+                             "pictures/coat.png"})
         EXPECT_EQ(Users(path), 1) << path;
     EXPECT_EQ(Show(pictures, "Badge").rect(), (Rect{32, 0, 32, 32}));
     EXPECT_EQ(Show(pictures, "Badge").pivot(), Vec2(0.5f, 0));
@@ -97,7 +108,8 @@ TEST_F(RuntimePictures, EveryKindOfDrawerShowsAPictureLoadedWhileTheGameRuns) {
 
     pictures.Destroy();
     RunFrames();
-    for (const char* path : {"pictures/badges.png", "pictures/photo.png", "pictures/sticker.png", "pictures/tile.png"})
+    for (const char* path : {"pictures/badges.png", "pictures/photo.png", "pictures/sticker.png", "pictures/tile.png",
+                             "pictures/coat.png"})
         EXPECT_EQ(Users(path), 0) << path;
     RunSeconds(6);
     EXPECT_EQ(DynamicAssetManager::Instance()->Entry("pictures/tile.png", false)->texture, nullptr);

@@ -6,6 +6,8 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/rig/rig.h"
+#include "engine/rig/rig_renderer.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/extensions/extensions.h"
@@ -74,6 +76,14 @@ RawImage* DynamicAsset::mRawImage() {
 
 SpriteRenderer* DynamicAsset::mSpriteRender() {
     return Target<SpriteRenderer>();
+}
+
+RigRenderer* DynamicAsset::mSkeleton() {
+    return Target<RigRenderer>();
+}
+
+bool DynamicAsset::IsRig() const {
+    return Owner().Get<RigRenderer>() != nullptr;
 }
 
 MeshRenderer* DynamicAsset::mMeshRenderer() {
@@ -177,6 +187,8 @@ void DynamicAsset::Apply(bool forceLoad) {
         if (isAutoNativeSize) raw->SetNativeSize();
     } else if (SpriteRenderer* renderer = mSpriteRender()) {
         if (!renderer->sprite || !isForceNoUpdate) renderer->sprite = CreateSprite(forceLoad);
+    } else if (RigRenderer* rig = mSkeleton()) {
+        OverrideRigPage(*rig);
     } else if (MeshRenderer* mesh = mMeshRenderer()) {
         // A renderer has the one material, which its clones share.
         Material* material = materialIndex == 0 ? mesh->material.get() : nullptr;
@@ -187,4 +199,46 @@ void DynamicAsset::Apply(bool forceLoad) {
     } else if (SetTextureScript* script = mScript()) {
         if (Material* material = script->GetMaterial(materialIndex)) material->Set(nameId, mTexture);
     }
+}
+
+namespace {
+
+Rig* RigOf(const RigRenderer& renderer) {
+    return renderer.rig ? renderer.rig.Get() : renderer.Owner().GetInParents<Rig>();
+}
+
+}  // namespace
+
+void DynamicAsset::OverrideRigPage(RigRenderer& renderer) {
+    if (materialIndex < 0) return logs::Error("Please set the right material index.");
+    const Rig* rig = RigOf(renderer);
+    if (!rig || !rig->Data()) return logs::Error("No rig data is set for {}", Extensions::GetHierarchyPath(Owner()));
+    if (!mOriginalMat) {
+        const std::vector<std::shared_ptr<Material>> pages = rig->Data()->AtlasMaterials();
+        if (pages.empty()) return logs::Error("Not atlas, error file need be fixed");
+        if (materialIndex >= std::ssize(pages)) {
+            logs::Error("Please fixed atlas file config, using materials larger than atlas have");
+            return logs::Error("material with index {} could not be found.", materialIndex);
+        }
+        mOriginalMat = pages[static_cast<size_t>(materialIndex)];
+    }
+    std::shared_ptr<Material>& copy = renderer.materialOverrides[mOriginalMat.get()];
+    const auto shows = [&](const Material& material) {
+        const auto* own = nameId == "_MainTex" ? &material.texture : material.Get<std::shared_ptr<Texture>>(nameId);
+        return own && *own == mTexture;
+    };
+    // A new copy only for a new picture: the check runs every frame.
+    if (copy && shows(*copy)) return;
+    copy = std::make_shared<Material>(*mOriginalMat);
+    copy->Set(nameId, mTexture);
+}
+
+void DynamicAsset::ChangeRigSkeleton(std::shared_ptr<RigData> data, std::shared_ptr<DynamicAssetData> record) {
+    RigRenderer* renderer = mSkeleton();
+    Rig* rig = renderer ? RigOf(*renderer) : nullptr;
+    if (!rig) return;
+    if (mOriginalMat) renderer->materialOverrides.erase(mOriginalMat.get());
+    mOriginalMat = nullptr;
+    rig->SetData(std::move(data));
+    assetData = std::move(record);
 }

@@ -3,16 +3,20 @@
 #include "engine/scene/component.h"
 #include "foundation/textures/dynamic_asset_data.h"
 
+class Material;
 class MeshRenderer;
 class RawImage;
+struct RigData;
+class RigRenderer;
 class SetTextureScript;
 class SpriteRenderer;
 class UiImage;
 
 /// Shows a picture that is loaded while the game runs, on whatever draws its node: a canvas image or raw image, a
-/// sprite renderer, a mesh renderer's material, or a `SetTextureScript`. The picture is an image record's, or else
-/// the one at `targetPath`; the texture comes from the `DynamicAssetManager`, which needs a loader installed. The
-/// component holds at most one reference on it, and gives that back when the path changes or it is destroyed.
+/// sprite renderer, one atlas page of a rig renderer, a mesh renderer's material, or a `SetTextureScript`. The picture
+/// is an image record's, or else the one at `targetPath`; the texture comes from the `DynamicAssetManager`, which needs
+/// a loader installed. The component holds at most one reference on it, and gives that back when the path changes or it
+/// is destroyed.
 class DynamicAsset : public Component {
 public:
     static void Describe(Type<DynamicAsset>& type);
@@ -35,6 +39,8 @@ public:
     UiImage* mImage();
     RawImage* mRawImage();
     SpriteRenderer* mSpriteRender();
+    /// Draws the picture in place of the rig's atlas page `materialIndex`, for this renderer alone.
+    RigRenderer* mSkeleton();
     MeshRenderer* mMeshRenderer();
     SetTextureScript* mScript();
 
@@ -44,6 +50,9 @@ public:
     void LoadImage(bool isAssetReady, bool isPathReady, bool isForceReload);
     /// The record's sprite of `spriteName`, or without a record the whole texture.
     std::shared_ptr<Sprite> CreateSprite(bool forceReload);
+    bool IsRig() const;
+    /// Gives the rig other data, and takes the record without loading it.
+    void ChangeRigSkeleton(std::shared_ptr<RigData> data, std::shared_ptr<DynamicAssetData> record);
 
     std::shared_ptr<DynamicAssetData> assetData;
     /// Loads at once and checks the picture every frame.
@@ -74,12 +83,15 @@ private:
     bool HasRecord() const { return assetData && assetData->path != ".bytes"; }
     void GiveBack();
     void Apply(bool forceLoad);
+    void OverrideRigPage(RigRenderer& renderer);
 
     std::string _spriteName;
     Ref<Component> target;
     /// The path of the picture shown.
     std::string currentPath;
     std::shared_ptr<Texture> mTexture;
+    /// The rig's page material that the picture replaces.
+    std::shared_ptr<Material> mOriginalMat;
     /// Of the whole texture, for a target without a record.
     std::shared_ptr<Sprite> wholeSprite;
     /// The reference held, when there is one: the path and writability that it was taken with.
