@@ -31,6 +31,7 @@ constexpr Pixel SKY{120, 180, 255, 255};
 constexpr Pixel LEMON{255, 230, 110, 255};
 constexpr Pixel LILAC{180, 140, 240, 255};
 constexpr Pixel CORAL{250, 128, 114, 255};
+constexpr Pixel PEACH{255, 200, 150, 255};
 constexpr Pixel WHITE{255, 255, 255, 255};
 
 bool Near(Pixel a, Pixel b) {
@@ -54,6 +55,7 @@ protected:
         Save("pictures/sticker.png", Image(100, 100, LEMON));
         Save("pictures/tile.png", Image(64, 64, LILAC));
         Save("pictures/coat.png", Image(64, 64, CORAL));
+        Save("pictures/cape.png", Image(64, 64, PEACH));
         DynamicAssetManager::LoadTextureBytesDelegate = [this](const std::string& path) {
             return files::Read(folder.path / path).value_or("");
         };
@@ -92,6 +94,7 @@ TEST_F(RuntimePictures, EveryKindOfDrawerShowsAPictureLoadedWhileTheGameRuns) {
     EXPECT_TRUE(Near(screen.At(790, 420), WHITE)) << "the sticker is one unit high";
     EXPECT_TRUE(Near(screen.At(140, 110), CORAL)) << "the rig's body, drawn from the loaded page";
     EXPECT_TRUE(Near(screen.At(140, 180), WHITE)) << "above the rig";
+    EXPECT_TRUE(Near(screen.At(1040, 160), PEACH)) << "the rig on the canvas, drawn from its own loaded page";
     const auto& overrides = Ref<Node>(pictures.Find("Puppet"))->Require<RigRenderer>().materialOverrides;
     ASSERT_EQ(overrides.size(), 1u);
     const Material* copy = overrides.begin()->second.get();
@@ -100,7 +103,7 @@ TEST_F(RuntimePictures, EveryKindOfDrawerShowsAPictureLoadedWhileTheGameRuns) {
 
     // The photo is small enough to be fetched again at every check, and still holds one reference.
     for (const char* path : {"pictures/badges.png", "pictures/photo.png", "pictures/sticker.png", "pictures/tile.png",
-                             "pictures/coat.png"})
+                             "pictures/coat.png", "pictures/cape.png"})
         EXPECT_EQ(Users(path), 1) << path;
     EXPECT_EQ(Show(pictures, "Badge").rect(), (Rect{32, 0, 32, 32}));
     EXPECT_EQ(Show(pictures, "Badge").pivot(), Vec2(0.5f, 0));
@@ -109,7 +112,7 @@ TEST_F(RuntimePictures, EveryKindOfDrawerShowsAPictureLoadedWhileTheGameRuns) {
     pictures.Destroy();
     RunFrames();
     for (const char* path : {"pictures/badges.png", "pictures/photo.png", "pictures/sticker.png", "pictures/tile.png",
-                             "pictures/coat.png"})
+                             "pictures/coat.png", "pictures/cape.png"})
         EXPECT_EQ(Users(path), 0) << path;
     RunSeconds(6);
     EXPECT_EQ(DynamicAssetManager::Instance()->Entry("pictures/tile.png", false)->texture, nullptr);

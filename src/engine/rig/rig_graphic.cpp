@@ -18,6 +18,8 @@ void RigGraphic::Build(UiMesh& mesh) {
     if (!rig.Data()) return;
     for (int slot = 0; slot < std::ssize(rig.Model().slots); ++slot) {
         const RigTriangles triangles = rig.Triangles(slot);
-        mesh.AddTriangles(triangles.texture, triangles.vertices, triangles.indices);
+        const auto found = pageOverrides.find(triangles.texture);
+        const Texture* texture = found != pageOverrides.end() ? found->second.get() : triangles.texture;
+        mesh.AddTriangles(texture, triangles.vertices, triangles.indices);
     }
 }

@@ -11,6 +11,9 @@ public:
 
     Rig& GetRig() const { return Owner().GetOrAdd<Rig>(); }
 
+    /// For this graphic alone, a picture to draw in place of one of the rig's atlas pages, by the page's texture.
+    std::map<const Texture*, std::shared_ptr<Texture>> pageOverrides;
+
 protected:
     void Build(UiMesh& mesh) override;
     void OnLoaded() override;

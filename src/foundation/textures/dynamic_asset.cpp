@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/rig/rig.h"
+#include "engine/rig/rig_graphic.h"
 #include "engine/rig/rig_renderer.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_image.h"
@@ -82,8 +83,12 @@ RigRenderer* DynamicAsset::mSkeleton() {
     return Target<RigRenderer>();
 }
 
+RigGraphic* DynamicAsset::mSkeletonGraphic() {
+    return Target<RigGraphic>();
+}
+
 bool DynamicAsset::IsRig() const {
-    return Owner().Get<RigRenderer>() != nullptr;
+    return Owner().Get<RigRenderer>() != nullptr || Owner().Get<RigGraphic>() != nullptr;
 }
 
 MeshRenderer* DynamicAsset::mMeshRenderer() {
@@ -189,6 +194,8 @@ void DynamicAsset::Apply(bool forceLoad) {
         if (!renderer->sprite || !isForceNoUpdate) renderer->sprite = CreateSprite(forceLoad);
     } else if (RigRenderer* rig = mSkeleton()) {
         OverrideRigPage(*rig);
+    } else if (RigGraphic* graphic = mSkeletonGraphic()) {
+        OverrideRigPage(*graphic);
     } else if (MeshRenderer* mesh = mMeshRenderer()) {
         // A renderer has the one material, which its clones share.
         Material* material = materialIndex == 0 ? mesh->material.get() : nullptr;
@@ -209,28 +216,50 @@ Rig* RigOf(const RigRenderer& renderer) {
 
 }  // namespace
 
-void DynamicAsset::OverrideRigPage(RigRenderer& renderer) {
-    if (materialIndex < 0) return logs::Error("Please set the right material index.");
-    const Rig* rig = RigOf(renderer);
-    if (!rig || !rig->Data()) return logs::Error("No rig data is set for {}", Extensions::GetHierarchyPath(Owner()));
+const Material* DynamicAsset::OriginalPage(const Rig* rig) {
+    if (materialIndex < 0) {
+        logs::Error("Please set the right material index.");
+        return nullptr;
+    }
+    if (!rig || !rig->Data()) {
+        logs::Error("No rig data is set for {}", Extensions::GetHierarchyPath(Owner()));
+        return nullptr;
+    }
     if (!mOriginalMat) {
         const std::vector<std::shared_ptr<Material>> pages = rig->Data()->AtlasMaterials();
-        if (pages.empty()) return logs::Error("Not atlas, error file need be fixed");
+        if (pages.empty()) {
+            logs::Error("Not atlas, error file need be fixed");
+            return nullptr;
+        }
         if (materialIndex >= std::ssize(pages)) {
             logs::Error("Please fixed atlas file config, using materials larger than atlas have");
-            return logs::Error("material with index {} could not be found.", materialIndex);
+            logs::Error("material with index {} could not be found.", materialIndex);
+            return nullptr;
         }
         mOriginalMat = pages[static_cast<size_t>(materialIndex)];
     }
-    std::shared_ptr<Material>& copy = renderer.materialOverrides[mOriginalMat.get()];
+    return mOriginalMat.get();
+}
+
+void DynamicAsset::OverrideRigPage(RigRenderer& renderer) {
+    const Material* original = OriginalPage(RigOf(renderer));
+    if (!original) return;
+    std::shared_ptr<Material>& copy = renderer.materialOverrides[original];
     const auto shows = [&](const Material& material) {
         const auto* own = nameId == "_MainTex" ? &material.texture : material.Get<std::shared_ptr<Texture>>(nameId);
         return own && *own == mTexture;
     };
     // A new copy only for a new picture: the check runs every frame.
     if (copy && shows(*copy)) return;
-    copy = std::make_shared<Material>(*mOriginalMat);
+    copy = std::make_shared<Material>(*original);
     copy->Set(nameId, mTexture);
+}
+
+void DynamicAsset::OverrideRigPage(RigGraphic& graphic) {
+    // A canvas draws a rig's pages with their textures alone: there is no material to set another texture of.
+    const Material* original = OriginalPage(&graphic.GetRig());
+    if (original && original->texture && nameId == "_MainTex")
+        graphic.pageOverrides[original->texture.get()] = mTexture;
 }
 
 void DynamicAsset::ChangeRigSkeleton(std::shared_ptr<RigData> data, std::shared_ptr<DynamicAssetData> record) {

@@ -7,7 +7,9 @@ class Material;
 class MeshRenderer;
 class RawImage;
 struct RigData;
+class RigGraphic;
 class RigRenderer;
+class Rig;
 class SetTextureScript;
 class SpriteRenderer;
 class UiImage;
@@ -41,6 +43,8 @@ public:
     SpriteRenderer* mSpriteRender();
     /// Draws the picture in place of the rig's atlas page `materialIndex`, for this renderer alone.
     RigRenderer* mSkeleton();
+    /// The same on a canvas.
+    RigGraphic* mSkeletonGraphic();
     MeshRenderer* mMeshRenderer();
     SetTextureScript* mScript();
 
@@ -83,7 +87,10 @@ private:
     bool HasRecord() const { return assetData && assetData->path != ".bytes"; }
     void GiveBack();
     void Apply(bool forceLoad);
+    /// The rig's atlas page `materialIndex`; none, logged, when there is no such page.
+    const Material* OriginalPage(const Rig* rig);
     void OverrideRigPage(RigRenderer& renderer);
+    void OverrideRigPage(RigGraphic& graphic);
 
     std::string _spriteName;
     Ref<Component> target;
