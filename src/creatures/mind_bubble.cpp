@@ -18,6 +18,7 @@ void MindBubble::Describe(Type<MindBubble>& type) {
         .Field("communicateIcons", &MindBubble::communicateIcons)
         .Field("iconPlaceholder", &MindBubble::iconPlaceholder)
         .Field("goPostcard", &MindBubble::goPostcard)
+        .Field("growHint", &MindBubble::growHint)
         .Field("boxCollider2D", &MindBubble::boxCollider2D)
         .Field("animalBaby", &MindBubble::animalBaby)
         .Field("animal", &MindBubble::animal)
@@ -88,6 +89,8 @@ float MindBubble::TargetScale() const {
 
 void MindBubble::OnFrame() {
     if (boxCollider2D) boxCollider2D->SetEnabled(IsShowing());
+    const bool askingToGrow = IsShowing() && CanGrowUp();
+    if (growHint && growHint->IsActiveSelf() != askingToGrow) growHint->SetActive(askingToGrow);
     if (!IsShowing() && scale == 0) return;
     scale = SmoothDamp(scale, TargetScale(), velocity, smoothTime, frame::Delta());
     if (!IsShowing() && scale < GONE_SCALE) scale = velocity = 0;

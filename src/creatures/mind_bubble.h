@@ -49,6 +49,8 @@ private:
     std::vector<std::shared_ptr<Sprite>> communicateIcons;
     Ref<SpriteRenderer> iconPlaceholder;
     Ref<Node> goPostcard;
+    /// A hand that shows where to tap, up only while the bubble asks to grow up.
+    Ref<Node> growHint;
     Ref<BoxCollider2D> boxCollider2D;
     float displayTime = 3;
     float smoothTime = 0.2f;
