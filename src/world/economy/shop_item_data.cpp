@@ -31,6 +31,9 @@ void ShopItemData::Describe(Type<ShopItemData>& type) {
         .Field("priceButton", &ShopItemData::priceButton)
         .Field("priceField", &ShopItemData::priceField)
         .Field("pricePulse", &ShopItemData::pricePulse)
+        .Field("pill", &ShopItemData::pill)
+        .Field("affordablePill", &ShopItemData::affordablePill)
+        .Field("tooDearPill", &ShopItemData::tooDearPill)
         .Watch("owned", &ShopItemData::owned);
 }
 
@@ -50,6 +53,10 @@ void ShopItemData::InitNoIAPShop() {
 void ShopItemData::DrawPrice() {
     priceButton->SetActive(IsForSale());
     priceField->text = std::to_string(price);
+    if (pill) {
+        const std::shared_ptr<Sprite>& look = IsAffordable() ? affordablePill : tooDearPill;
+        if (look) pill->sprite = look;
+    }
     if (IsAffordable()) {
         pricePulse->StartCustomLerp(LerpState::Lerp, PULSE_SPEED, PULSE_FOR_EVER, PULSE_GROWTH, 0);
     } else {

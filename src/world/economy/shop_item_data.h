@@ -43,4 +43,8 @@ private:
     Ref<Node> priceButton;
     Ref<Text> priceField;
     Ref<LerpScale> pricePulse;
+    /// The price's pill, which greys while the coins are too few, so that a child sees which eggs it can have.
+    Ref<UiImage> pill;
+    std::shared_ptr<Sprite> affordablePill;
+    std::shared_ptr<Sprite> tooDearPill;
 };
