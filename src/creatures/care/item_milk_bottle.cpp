@@ -20,6 +20,7 @@ void ItemMilkBottle::Describe(Type<ItemMilkBottle>& type) {
         .Field("image", &ItemMilkBottle::image)
         .Field("animator", &ItemMilkBottle::animator)
         .Field("attentionAnim", &ItemMilkBottle::attentionAnim)
+        .Field("dragHint", &ItemMilkBottle::dragHint)
         .Field("delay", &ItemMilkBottle::delay)
         .Watch("showState", &ItemMilkBottle::showState);
 }
@@ -49,6 +50,7 @@ void ItemMilkBottle::OnTouch(std::shared_ptr<QuovTouch> newTouch) {
     animator->Stop();
     Owner().SetLocalScale(1);
     Owner().SetLocalAngle(0);
+    if (dragHint) dragHint->SetActive(false);
     holdTimer = 0;
     ItemBehaviour::OnTouch(std::move(newTouch));
 }

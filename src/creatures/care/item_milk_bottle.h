@@ -35,6 +35,8 @@ private:
     Ref<UiImage> image;
     Ref<ClipAnimator> animator;
     std::shared_ptr<Clip> attentionAnim;
+    /// A hand that the first call plays, carrying the bottle off towards the room; it goes once the bottle is held.
+    Ref<Node> dragHint;
     float delay = 4;
 
     ShowState showState = ShowState::Hide;
