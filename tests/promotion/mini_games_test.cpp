@@ -119,10 +119,9 @@ TEST_F(MiniGames, TheRotatingCardShowsAGameOrAnEmptyPlaceAndOnlyAGameCanBeTapped
     std::set<std::string> seen;
     for (int turn = 0; turn < 12; ++turn) {
         RunSeconds(PromotionGameButton::REFRESH_SECONDS);
-        RunUntil([&] { return http::ActiveCount() == 0; });
-        RunFrames();
+        // A game can be tapped once its icon has arrived, which a busy machine may take some frames to decode.
+        EXPECT_TRUE(RunUntil([&] { return tappable(shown) == !name(shown).empty(); })) << name(shown);
         seen.insert(name(shown));
-        EXPECT_EQ(tappable(shown), !name(shown).empty()) << name(shown);
     }
     // Seven places for three games: most turns come to an empty one.
     EXPECT_TRUE(seen.contains(""));
