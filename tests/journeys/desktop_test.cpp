@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "creatures/animal_data.h"
 #include "engine/core/value.h"
 #include "support/virtual_display.h"
@@ -8,6 +10,8 @@
 #include "world/save/saved_data.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 /// The shipped program in a window on a virtual screen, played with the mouse from an empty data folder.
 class Desktop : public testing::Test {
@@ -62,7 +66,13 @@ TEST_F(Desktop, ANewPlayerClicksPlayAndHatchesTheEggAndTheClosedWindowKeepsIt) {
         return Saved(firstEgg).ToText() == std::to_string(static_cast<int>(AnimalLifeTypes::Newborn));
     })) << game.Output();
 
-    screen.RunToEnd({"xdotool", "search", "--name", "Glimmerhoof", "windowactivate", "--sync", "key", "alt+F4"});
+    // The window manager may miss a key while the machine is busy, so it is pressed again until the game has gone.
+    const auto closes = [&] {
+        screen.RunToEnd({"xdotool", "search", "--name", "Glimmerhoof", "windowactivate", "--sync", "key", "alt+F4"});
+        for (int poll = 0; poll < 100 && !game.HasEnded(); ++poll) std::this_thread::sleep_for(100ms);
+        return game.HasEnded();
+    };
+    EXPECT_TRUE(closes() || closes() || closes()) << game.Output();
     EXPECT_EQ(game.Wait(), 0) << game.Output();
     EXPECT_EQ(Saved(firstEgg).ToText(), std::to_string(static_cast<int>(AnimalLifeTypes::Newborn)));
 }

@@ -34,13 +34,17 @@ Process::Process(std::vector<std::string> command, Path outputFile) : output(std
 }
 
 int Process::Wait() {
-    const auto hasEnded = [&] { return waitpid(id, &status, WNOHANG) != 0; };
-    if (id > 0 && !Eventually(hasEnded)) {
+    if (id > 0 && !Eventually([&] { return HasEnded(); })) {
         kill(id, SIGKILL);
         waitpid(id, &status, 0);
     }
     id = 0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool Process::HasEnded() {
+    if (id > 0 && waitpid(id, &status, WNOHANG) != 0) id = 0;
+    return id == 0;
 }
 
 int Process::Stop(int signal) {

@@ -20,6 +20,8 @@ public:
 
     /// The exit status; -1 when a signal ended it, or it had to be killed after a minute.
     int Wait();
+    /// Whether it has ended by now; `Wait` then answers at once.
+    bool HasEnded();
     int Stop(int signal);
     std::string Output() const;
 
