@@ -16,10 +16,13 @@ namespace {
 constexpr int SMALLEST_MIPMAP_LEVEL = 3;
 
 void Premultiply(Image& image) {
+    // level * alpha / 255 rounded to the nearest, without a division or a branch: this runs over every texel of a page.
+    const auto scale = [](unsigned level, unsigned alpha) {
+        const unsigned product = level * alpha + 128;
+        return static_cast<uint8_t>((product + (product >> 8)) >> 8);
+    };
     for (Pixel& pixel : image.pixels) {
-        if (pixel.a == 255) continue;
-        const auto scale = [&](uint8_t level) { return static_cast<uint8_t>((level * pixel.a + 127) / 255); };
-        pixel = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+        pixel = {scale(pixel.r, pixel.a), scale(pixel.g, pixel.a), scale(pixel.b, pixel.a), pixel.a};
     }
 }
 

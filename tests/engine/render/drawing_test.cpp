@@ -209,6 +209,17 @@ TEST_F(Drawing, TwoTexturesInOneDrawCallEachShowTheirOwnPixels) {
     EXPECT_EQ(render::ScreenDrawCalls(), 1);
 }
 
+TEST_F(Drawing, TranslucentTexelsOverBlackGiveTheirLevelTimesTheirAlphaRounded) {
+    // Straight grey at each alpha, over black, is grey of its level times its alpha.
+    const std::pair<Pixel, uint8_t> cases[] = {
+        {{255, 255, 255, 128}, 128}, {{200, 200, 200, 130}, 102}, {{255, 255, 255, 1}, 1}, {{200, 200, 200, 0}, 0}};
+    SpriteRenderer& patch = AddPatch(WHITE);
+    for (const auto& [texel, level] : cases) {
+        patch.sprite = Sprite::FromTexture(Texture::FromFile(Image(1, 1, texel).EncodePng()));
+        EXPECT_EQ(Middle(), (Pixel{level, level, level, 255})) << int(texel.r) << " at " << int(texel.a);
+    }
+}
+
 TEST_F(Drawing, CamerasStackByDepthAndSeeOnlyTheirLayers) {
     Camera& backdrop = AddCamera();
     backdrop.depth = -1;
