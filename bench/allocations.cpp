@@ -7,15 +7,17 @@ namespace {
 
 thread_local uint64_t count = 0;
 
-void* Allocate(std::size_t size, std::align_val_t alignment = std::align_val_t{alignof(std::max_align_t)}) {
+void* Allocate(std::size_t size, std::align_val_t alignment = std::align_val_t{__STDCPP_DEFAULT_NEW_ALIGNMENT__}) {
     ++count;
     const auto align = static_cast<std::size_t>(alignment);
-    void* memory = align <= alignof(std::max_align_t) ? std::malloc(size ? size : 1)
-                                                      : std::aligned_alloc(align, (size + align - 1) / align * align);
+    void* memory = align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__
+                       ? std::malloc(size ? size : 1)
+                       : std::aligned_alloc(align, (size + align - 1) / align * align);
     return memory;
 }
 
-void* AllocateOrThrow(std::size_t size, std::align_val_t alignment = std::align_val_t{alignof(std::max_align_t)}) {
+void* AllocateOrThrow(std::size_t size,
+                      std::align_val_t alignment = std::align_val_t{__STDCPP_DEFAULT_NEW_ALIGNMENT__}) {
     void* memory = Allocate(size, alignment);
     if (!memory) throw std::bad_alloc();
     return memory;

@@ -163,7 +163,7 @@ public:
             {"frameP99Ms", Rounded(Percentile99(room.wholeMs))},
             {"drawCalls", room.drawCalls},
             {"allocationsPerFrame", Median(room.allocations)},
-            {"peakMiB", static_cast<double>(usage.ru_maxrss / 1024)},
+            {"peakMiB", std::round(static_cast<double>(usage.ru_maxrss) / 1024)},
             {"sceneSwitchMs", Rounded(slowestSwitch)},
             {"cpuMsByAdults", cpuMsByAdults},
         };

@@ -138,7 +138,7 @@ void PromoteManager::OnTextureFetched(std::shared_ptr<Texture> texture, const st
 Path PromoteManager::SaveImage(const Texture& texture, const std::string& name) {
     const Path folder = folders::Data() / IMAGE_FOLDER;
     std::filesystem::create_directories(folder);
-    const Path path = folder / name;
+    Path path = folder / name;
     files::Replace(path, texture.ReadPixels().EncodePng());
     return path;
 }
@@ -163,7 +163,7 @@ std::string PromoteManager::GetVideoShortLocalPath(std::string_view url) {
 }
 
 Path PromoteManager::GetVideoFullLocalPath(std::string_view url) {
-    const Path path = folders::Data() / GetVideoShortLocalPath(url);
+    Path path = folders::Data() / GetVideoShortLocalPath(url);
     std::error_code error;
     if (const uintmax_t size = std::filesystem::file_size(path, error); !error && size <= MAX_BROKEN_VIDEO_BYTES) {
         std::filesystem::remove(path, error);

@@ -8,7 +8,7 @@
 
 class PageView;
 class RawImage;
-class Template;
+struct Template;
 class Text;
 class UiRect;
 

@@ -96,7 +96,7 @@ uint32_t DrawList::UseTexture(const Texture* texture) {
 glm::u8vec4 DrawList::Pack(Color color) const {
     if (material) color = color * material->color;
     const float alpha = Clamp01(color.a);
-    const auto toByte = [](float level) { return static_cast<uint8_t>(Clamp01(level) * 255 + 0.5f); };
+    const auto toByte = [](float level) { return static_cast<uint8_t>(std::lround(Clamp01(level) * 255)); };
     // With premultiplied alpha, light that covers nothing is simply added.
     const float coverage = blend == Blend::Add ? 0 : alpha;
     return {toByte(Clamp01(color.r) * alpha), toByte(Clamp01(color.g) * alpha), toByte(Clamp01(color.b) * alpha),

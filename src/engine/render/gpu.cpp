@@ -18,6 +18,11 @@ namespace {
 
 double driverSeconds = 0;
 
+/// GL takes an offset into the bound buffer as a pointer.
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 double ThreadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -85,8 +90,7 @@ public:
         Describe(1, 2, GL_FLOAT, offsetof(Packed, uv));
         Describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Packed, color));
         glEnableVertexAttribArray(3);
-        glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, sizeof(Packed),
-                               reinterpret_cast<const void*>(offsetof(Packed, page)));
+        glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, sizeof(Packed), BufferOffset(offsetof(Packed, page)));
     }
 
     void Fill(const DrawList& list) const {
@@ -100,7 +104,7 @@ private:
     static void Describe(GLuint attribute, int count, GLenum type, size_t offset) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawList::PackedVertex),
-                              reinterpret_cast<const void*>(offset));
+                              BufferOffset(offset));
     }
 
     GLuint layout = 0;
@@ -235,7 +239,7 @@ int Draw(const Surface& surface, const DrawList& list, const Mat4& worldToClip) 
 
         const size_t end = index + 1 < batches.size() ? batches[index + 1].firstIndex : list.Indices().size();
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - batch.firstIndex), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+                       BufferOffset(batch.firstIndex * sizeof(uint32_t)));
         if (batch.clip) glDisable(GL_SCISSOR_TEST);
     }
     if (masks) ApplyStencil({}, *shader);

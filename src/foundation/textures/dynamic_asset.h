@@ -6,7 +6,7 @@
 class Material;
 class MeshRenderer;
 class RawImage;
-struct RigData;
+class RigData;
 class RigGraphic;
 class RigRenderer;
 class Rig;

@@ -2,7 +2,7 @@
 
 #include "engine/physics/2d/collider_2d.h"
 
-class Template;
+struct Template;
 
 /// A bubble floating over the mountain runner's hillside, which bursts with a pop when the runner passes through it.
 class HillBubble : public Component, public ITriggerListener2D {

@@ -4,7 +4,7 @@
 
 class MountainGenerator;
 class Sprite;
-class Template;
+struct Template;
 
 /// What grows and stands on the mountain runner's hillside, and what floats above it: each chunk, as it is made, is
 /// dressed along its top with a stretch of one kind of country, and everything moves back with the world.

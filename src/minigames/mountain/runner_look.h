@@ -5,7 +5,7 @@
 
 class PlayerController;
 class Rig;
-class Template;
+struct Template;
 
 /// How the mountain runner shows and sounds what it does: it runs on the slope, leaps and tumbles through the air,
 /// leans with its path, lands with a puff and, after its slam, sits dizzy until a tap. Its shadow lies on the slope

@@ -35,7 +35,7 @@ std::optional<Path> Album::SaveTexture(const Texture& texture, std::string_view 
 
 std::optional<Path> Album::Save(std::string_view folderName, std::string_view extension,
                                 const std::function<bool(const Path&)>& write) const {
-    const std::optional<Path> file = NewFile(folderName, extension);
+    std::optional<Path> file = NewFile(folderName, extension);
     if (!file || !write(*file)) return std::nullopt;
     Announce(*file);
     return file;

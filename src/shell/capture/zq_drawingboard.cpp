@@ -46,7 +46,7 @@ void ZQDrawingboard::OnCreate() {
         logs::Error("{} has no MeshRenderer to show its drawing board", Owner().name);
     }
 
-    mFillSign.assign(static_cast<size_t>(FillTileNum * FillTileNum), false);
+    mFillSign.assign(static_cast<size_t>(FillTileNum) * static_cast<size_t>(FillTileNum), false);
     mTileLocationSize = Vec2(1.0f / static_cast<float>(FillTileNum));
     mPaintMat = std::make_shared<Material>();
     SetPaintBrushShader(PaintShader);
@@ -117,7 +117,7 @@ void ZQDrawingboard::Stamp(Vec2 uv, Color color, Vec2 scale) {
 void ZQDrawingboard::MarkTile(Vec2 uv) {
     // A coordinate of exactly 1, or one that a wide circle lets past the edge, counts in the last tile.
     const Vec2i tile = glm::clamp(Vec2i(glm::floor(uv / mTileLocationSize)), Vec2i(0), Vec2i(FillTileNum - 1));
-    const size_t index = static_cast<size_t>(tile.x + FillTileNum * tile.y);
+    const size_t index = static_cast<size_t>(tile.x) + static_cast<size_t>(FillTileNum) * static_cast<size_t>(tile.y);
     if (mFillSign[index]) return;
     mFillSign[index] = true;
     ++mCurFillCount;
@@ -135,7 +135,8 @@ void ZQDrawingboard::RenderToTexture(Vec2 start, Vec2 end, Color color, Vec2 sca
     const Vec2 direction = length > 0 ? (end - start) / length : Vec2(0);
     // A gap below one texel would never reach the end.
     const float gap = static_cast<float>(std::max(Linegap, 1));
-    for (float d = 0; d <= length; d += gap) RenderToTexture(start + direction * d, color, scale);
+    const int steps = static_cast<int>(length / gap);
+    for (int step = 0; step <= steps; ++step) RenderToTexture(start + direction * (gap * step), color, scale);
 }
 
 void ZQDrawingboard::DrawLine(Vec3 screenStartPos, Vec3 screenEndPos, Color color, Vec2 scale) {

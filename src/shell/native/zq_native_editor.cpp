@@ -57,7 +57,7 @@ std::optional<Path> ZQNative_Editor::SaveTextureToSystemAlbum(const Texture& /*t
 std::optional<Path> ZQNative_Editor::SaveLastScreenshotToSystemAlbum(std::string_view folderName) {
     const Album album([this](int action, std::string_view param) { return CallAction_Retstr(action, param); },
                       [this](int action, std::string_view param) { CallAction_Void(action, param); });
-    const std::optional<Path> file = album.Save(
+    std::optional<Path> file = album.Save(
         folderName, ".png", [](const Path& path) { return ZQCaptureHelper::SaveLastScreenshot(path.string()); });
     if (file) {
         ShowMessageBox(fmt::format("Success!|The picture that created has been added into your Photos Album!\n\n{}",

@@ -112,7 +112,8 @@ TEST_F(Core, CurvesEasesAndDampingStayOnCourse) {
     const Curve curve{{{0, 0}, {0.1f, 1}, {0.9f, 1.1f}, {1, 0}}};
     float value = 0;
     float velocity = 0;
-    for (float t = -0.5f; t < 1.5f; t += 0.01f) {
+    for (int step = -50; step < 150; ++step) {
+        const float t = step * 0.01f;
         EXPECT_THAT(curve.Evaluate(t), testing::AllOf(testing::Ge(0), testing::Le(1.1f))) << t;
         value = SmoothDamp(value, 2, velocity, 0.2f, 0.01f);
         EXPECT_LE(value, 2);

@@ -105,7 +105,7 @@ TEST_F(Physics, AForceActsForOneStepHoweverTheFramesFall) {
         RigidBody& ball = Ball({0, 5, 0}, R"("gravity": false, "mass": 2, "detectCollisions": false)");
         ball.AddForce({100, 0, 0});
         for (int frame = 0; frame < 10; ++frame) game_loop::RunFrame(frameSeconds);
-        EXPECT_NEAR(ball.Velocity().x, 100 / 2 * frame::PHYSICS_STEP, 1e-4) << frameSeconds;
+        EXPECT_NEAR(ball.Velocity().x, 100.0f / 2 * frame::PHYSICS_STEP, 1e-4) << frameSeconds;
     }
 }
 
