@@ -6,7 +6,7 @@
 #include "engine/core/frame.h"
 #include "engine/scene/game_loop.h"
 #include "journeys/journey.h"
-#include "journeys/steps.h"
+#include "playtest/steps.h"
 #include "world/save/keys.h"
 #include "world/world.h"
 

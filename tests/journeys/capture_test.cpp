@@ -1,6 +1,6 @@
 #include "engine/core/folders.h"
 #include "journeys/journey.h"
-#include "journeys/steps.h"
+#include "playtest/steps.h"
 #include "shell/capture/zq_capture_helper.h"
 #include "shell/native/qv_utils.h"
 

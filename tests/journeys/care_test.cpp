@@ -1,6 +1,6 @@
 #include "creatures/adult/base_animal_behaviour.h"
 #include "journeys/journey.h"
-#include "journeys/steps.h"
+#include "playtest/steps.h"
 #include "world/save/keys.h"
 #include "world/world.h"
 

@@ -2,7 +2,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/wallclock.h"
 #include "journeys/journey.h"
-#include "journeys/steps.h"
+#include "playtest/steps.h"
 #include "world/save/keys.h"
 
 class Eggs : public Journey {

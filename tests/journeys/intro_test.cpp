@@ -2,7 +2,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "journeys/journey.h"
-#include "journeys/steps.h"
+#include "playtest/steps.h"
 #include "shell/intro/loading_scene_script.h"
 #include "shell/intro/progress_bar.h"
 

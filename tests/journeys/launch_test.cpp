@@ -3,7 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "journeys/journey.h"
-#include "journeys/steps.h"
+#include "playtest/steps.h"
 #include "promotion/promote_manager.h"
 #include "shell/native/qv_utils.h"
 

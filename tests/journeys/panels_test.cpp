@@ -15,7 +15,6 @@
 #include "engine/ui/text.h"
 #include "host/host.h"
 #include "journeys/journey.h"
-#include "journeys/steps.h"
 #include "panels/claim_coin_script.h"
 #include "panels/daily_bonus/daily_bonus_main_script.h"
 #include "panels/five_star_rate_script.h"
@@ -25,6 +24,7 @@
 #include "panels/redeem_code_script.h"
 #include "panels/show_notify_script.h"
 #include "panels/view_screen_photo_script.h"
+#include "playtest/steps.h"
 #include "shell/native/qv_utils.h"
 #include "support/test_server.h"
 

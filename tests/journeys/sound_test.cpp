@@ -1,5 +1,5 @@
 #include "journeys/journey.h"
-#include "journeys/steps.h"
+#include "playtest/steps.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "journeys/journey.h"
-#include "journeys/steps.h"
+#include "playtest/steps.h"
 
 /// A room with every decoration in it.
 class ToyJourney : public Journey {

@@ -3,8 +3,8 @@
 #include <csignal>
 
 #include "journeys/journey.h"
-#include "journeys/steps.h"
 #include "playtest/monkey.h"
+#include "playtest/steps.h"
 #include "world/save/saved_data.h"
 
 namespace {

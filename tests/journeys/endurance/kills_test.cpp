@@ -9,8 +9,8 @@
 #include "engine/core/wallclock.h"
 #include "journeys/endurance/endurance.h"
 #include "journeys/journey.h"
-#include "journeys/steps.h"
 #include "playtest/monkey.h"
+#include "playtest/steps.h"
 #include "world/save/keys.h"
 #include "world/save/saved_data.h"
 

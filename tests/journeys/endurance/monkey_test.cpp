@@ -8,8 +8,8 @@
 #include "engine/scene/scenes.h"
 #include "journeys/endurance/endurance.h"
 #include "journeys/journey.h"
-#include "journeys/steps.h"
 #include "playtest/monkey.h"
+#include "playtest/steps.h"
 #include "world/save/keys.h"
 #include "world/world.h"
 

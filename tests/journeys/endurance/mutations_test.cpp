@@ -10,8 +10,8 @@
 #include "engine/core/wallclock.h"
 #include "journeys/endurance/endurance.h"
 #include "journeys/journey.h"
-#include "journeys/steps.h"
 #include "playtest/monkey.h"
+#include "playtest/steps.h"
 #include "world/decor/painting.h"
 #include "world/save/saved_data.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "journeys/journey.h"
-#include "journeys/steps.h"
+#include "playtest/steps.h"
 #include "minigames/jumper/jumper_controller.h"
 #include "world/save/keys.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "journeys/journey.h"
-#include "journeys/steps.h"
+#include "playtest/steps.h"
 #include "minigames/basketball/basketball_ball.h"
 #include "minigames/basketball/basketball_cannon.h"
 #include "minigames/basketball/basketball_game_controller.h"

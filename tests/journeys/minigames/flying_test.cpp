@@ -7,7 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "journeys/journey.h"
-#include "journeys/steps.h"
+#include "playtest/steps.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "engine/physics/2d/physics_2d.h"
 #include "engine/scene/scenes.h"
 #include "journeys/journey.h"
-#include "journeys/steps.h"
 #include "minigames/mountain/mountain_generator.h"
+#include "playtest/steps.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "journeys/journey.h"
-#include "journeys/steps.h"
+#include "playtest/steps.h"
 #include "world/gifts/gift_data.h"
 #include "world/save/keys.h"
 

@@ -3,7 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/rig_graphic.h"
 #include "journeys/journey.h"
-#include "journeys/steps.h"
+#include "playtest/steps.h"
 
 using enum UnicornTypes;
 

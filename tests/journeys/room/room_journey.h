@@ -1,7 +1,7 @@
 #pragma once
 
 #include "journeys/journey.h"
-#include "journeys/steps.h"
+#include "playtest/steps.h"
 
 /// The home as a whole: its menus, its camera, and what lies about in it.
 class RoomJourney : public Journey {

@@ -1,7 +1,7 @@
 #include "engine/core/frame.h"
 #include "engine/ui/ui_image.h"
 #include "journeys/journey.h"
-#include "journeys/steps.h"
+#include "playtest/steps.h"
 #include "world/economy/shop_item_data.h"
 
 using enum UnicornTypes;
