@@ -143,7 +143,7 @@ TEST_F(Socket, SendsALargePackWholeReadsTheReplyAndReportsTheEndOnce) {
                   [](auto& request) { return TestServer::Reply{.body = std::to_string(request.body.size())}; });
     const int port = std::stoi(server->Url().substr(server->Url().rfind(':') + 1));
     Caller caller("POST /size HTTP/1.1\r\nConnection: close\r\nContent-Length: 9000000\r\n\r\n" +
-                  std::string(9'000'000, 'x'));
+                  std::string(9'000'000, 'x'));  // NOLINT(bugprone-string-constructor): the size is the point
     const auto hears = [&](const char* what) { return RunUntil([&] { return caller.Trace().ends_with(what); }); };
 
     caller.connector.Send("too early");

@@ -135,6 +135,7 @@ TEST_F(RuntimeTextures, TheTransparentSpriteIsMadeOnce) {
 /// The names of the records, for comparing lists.
 std::vector<std::string> Names(const std::vector<SpriteInfo*>& records) {
     std::vector<std::string> names;
+    names.reserve(records.size());
     for (const SpriteInfo* record : records) names.push_back(record ? record->name : "(none)");
     return names;
 }

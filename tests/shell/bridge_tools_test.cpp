@@ -18,6 +18,7 @@ using BridgeTools = ShellTest;
 
 std::vector<int64_t> Delays(const std::vector<Reminder>& reminders) {
     std::vector<int64_t> delays;
+    delays.reserve(reminders.size());
     for (const Reminder& reminder : reminders) delays.push_back(reminder.delaySeconds);
     return delays;
 }
@@ -115,6 +116,7 @@ TEST_F(BridgeTools, TheFileWalkLeavesOutMetaFilesAndExcludedFolders) {
     }
     const auto names = [&](const std::vector<std::string>& paths) {
         std::vector<std::string> relative;
+        relative.reserve(paths.size());
         for (const std::string& path : paths) relative.push_back(std::filesystem::relative(path, root).string());
         return relative;
     };

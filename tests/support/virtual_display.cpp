@@ -19,6 +19,7 @@ bool Eventually(const std::function<bool()>& condition) {
 Process::Process(std::vector<std::string> command, Path outputFile) : output(std::move(outputFile)) {
     command.insert(command.begin(), {"env", "--default-signal", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"});
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

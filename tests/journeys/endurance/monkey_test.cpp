@@ -166,7 +166,7 @@ TEST_P(Endurance, AMonkeyFindsNoCrashStuckCreatureDeadScreenOrGrowth) {
         EXPECT_LT(deadPictures, 2) << "a dead screen in " << scenes::ActiveName() << " at look " << look;
         if (look <= looks / 4) continue;
         const bool first = look <= looks / 2;
-        const std::string scene = scenes::ActiveName();
+        const std::string& scene = scenes::ActiveName();
         ++(first ? samplesAtFirst : samplesAtLast)[scene];
         int& nodes = (first ? nodesAtFirst : nodesAtLast)[scene];
         nodes = std::max(nodes, player.Stats()["nodes"].AsInt());
