@@ -123,7 +123,7 @@ TEST_F(NativeAd, APictureThatFailsIsTriedFourTimesAndOneThatIsNotThereOnce) {
         {"/narrow.png", 4}, {"/garbage.png", 4}, {"/missing.png", 1}, {"/ad.png", 1}};
     for (const auto& [path, tries] : cases) {
         Page().ShowNativeAd(Record(path));
-        EXPECT_TRUE(RunUntil([&] { return Fetches(path) == tries; })) << path;
+        EXPECT_TRUE(RunUntil([&, path = path, tries = tries] { return Fetches(path) == tries; })) << path;
         ASSERT_TRUE(RunUntil([] { return http::ActiveCount() == 0; }));
         RunFrames(10);
         EXPECT_EQ(Fetches(path), tries) << path;

@@ -124,7 +124,9 @@ TEST_F(DrawingBoard, HalfTheTilesFinishHalfTheDrawing) {
     ZQDrawingboard& board = MakeBoard([](ZQDrawingboard& board) { board.LimitRange = Vec2(1); });
     for (int tile = 0; tile < 50; ++tile) {
         EXPECT_FALSE(board.IsFinishDraw(0.5f));
-        const Vec2 uv((static_cast<float>(tile % 10) + 0.5f) / 10, (static_cast<float>(tile / 10) + 0.5f) / 10);
+        const int column = tile % 10;
+        const int row = tile / 10;
+        const Vec2 uv((static_cast<float>(column) + 0.5f) / 10, (static_cast<float>(row) + 0.5f) / 10);
         board.DrawPoint(ScreenAt(uv), PLUM, Vec2(0.1f));
         board.DrawPoint(ScreenAt(uv), PLUM, Vec2(0.1f));
     }
@@ -136,7 +138,7 @@ TEST_F(DrawingBoard, HalfTheTilesFinishHalfTheDrawing) {
 TEST_F(DrawingBoard, ALineTakesItsStepsAndAGapOfNoneIsItsEnd) {
     const std::pair<int, int> cases[] = {{8, 9}, {1, 2}, {0, 1}, {-3, 1}};
     for (const auto& [gap, points] : cases) {
-        ZQDrawingboard& board = MakeBoard([gap](ZQDrawingboard& board) {
+        ZQDrawingboard& board = MakeBoard([gap = gap](ZQDrawingboard& board) {
             board.LimitRange = Vec2(1);
             board.FillTileNum = 100;
             board.Linegap = gap;

@@ -155,10 +155,10 @@ void ShowMoreGames(const std::string&) {
         Color top, bottom;
     };
     const Example examples[] = {
-        {"jumper", "Cloud Jumper", "Leap from cloud to cloud", Color(0.55f, 0.78f, 1, 1), Color(0.85f, 0.93f, 1, 1)},
-        {"coloring", "Colour Me", "Paint your unicorn", Color(1, 0.72f, 0.84f, 1), Color(1, 0.92f, 0.95f, 1)},
-        {"basketball", "Hoop Hooves", "Bounce the ball in", Color(0.66f, 0.6f, 0.98f, 1), Color(0.9f, 0.88f, 1, 1)},
-        {"postcard", "Postcards", "Send a picture home", Color(1, 0.8f, 0.55f, 1), Color(1, 0.95f, 0.85f, 1)},
+        {"jumper", "Cloud Jumper", "Leap from cloud to cloud", Color{0.55f, 0.78f, 1, 1}, Color{0.85f, 0.93f, 1, 1}},
+        {"coloring", "Colour Me", "Paint your unicorn", Color{1, 0.72f, 0.84f, 1}, Color{1, 0.92f, 0.95f, 1}},
+        {"basketball", "Hoop Hooves", "Bounce the ball in", Color{0.66f, 0.6f, 0.98f, 1}, Color{0.9f, 0.88f, 1, 1}},
+        {"postcard", "Postcards", "Send a picture home", Color{1, 0.8f, 0.55f, 1}, Color{1, 0.95f, 0.85f, 1}},
     };
     std::vector<MoreGame::DisplayModel> banners;
     std::vector<MoreGame::DisplayModel> tables;
@@ -237,7 +237,7 @@ void ShowNativeAd(const std::string& record) {
     // No address that could be fetched: the picture is put in place of the one that fails.
     page->ShowNativeAd("example#0#Paint a rainbow and hang it in the stable.#about:advert#Rainbow Stables");
     page->Owner().Find("~ImageAd")->Require<RawImage>().texture =
-        ExampleBanner("coloring", Color(1, 0.72f, 0.84f, 1), Color(1, 0.92f, 0.95f, 1), {660, 363});
+        ExampleBanner("coloring", Color{1, 0.72f, 0.84f, 1}, Color{1, 0.92f, 0.95f, 1}, {660, 363});
 }
 
 /// Keeps the card's picture that of the example game it names, as no server sends one.

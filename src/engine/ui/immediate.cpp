@@ -1,5 +1,6 @@
 #include "engine/ui/immediate.h"
 
+#include <fmt/core.h>
 #include <imgui.h>
 
 #include <unordered_map>

@@ -1,5 +1,7 @@
 #include "world/save/saved_data.h"
 
+#include <map>
+
 #include "engine/core/frame.h"
 #include "engine/core/logs.h"
 #include "engine/core/rng.h"
