@@ -1,8 +1,8 @@
 #pragma once
 
 #include "journeys/journey.h"
-#include "playtest/steps.h"
 #include "minigames/jumper/jumper_controller.h"
+#include "playtest/steps.h"
 #include "world/save/keys.h"
 
 /// The jumper, played by its two buttons.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "journeys/journey.h"
-#include "playtest/steps.h"
 #include "minigames/basketball/basketball_ball.h"
 #include "minigames/basketball/basketball_cannon.h"
 #include "minigames/basketball/basketball_game_controller.h"
+#include "playtest/steps.h"
 
 /// The basketball game, opened from the room's games list and played by aiming the cannon with one finger.
 class BasketballJourney : public Journey {
