@@ -38,7 +38,7 @@ Value BenchPostcard() {
     Camera& camera = eye.Add<Camera>();
     camera.orthographicSize = CAPTURE_HALF_HEIGHT;
     camera.layerMask = LayerMask::Only("Hat");
-    camera.background = Color(0, 0, 0, 0);
+    camera.background = Color{0, 0, 0, 0};
     camera.SetEnabled(false);
     const PostcardSave& save = eye.Add<PostcardSave>();
     game_loop::RunFrame(0);

@@ -4,6 +4,7 @@
 #include <AL/alext.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/sound_decoder.h"

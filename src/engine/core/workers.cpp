@@ -2,6 +2,7 @@
 
 #include <future>
 #include <mutex>
+#include <utility>
 
 #include "engine/core/background_work.h"
 #include "engine/core/guard.h"

@@ -1,5 +1,7 @@
 #include "engine/video/video_stream.h"
 
+#include <utility>
+
 namespace {
 
 constexpr size_t FRAMES_AHEAD = 4;

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "foundation/crypt/crypt_utils.h"
 #include "foundation/files/file_helper.h"

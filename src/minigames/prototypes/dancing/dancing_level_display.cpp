@@ -30,7 +30,7 @@ void DancingLevelDisplayItem::Load() {
 }
 
 void DancingLevelDisplayItem::Disable() {
-    greyedOut->color = Color(0.5f, 0.5f, 0.5f, 0.5f);
+    greyedOut->color = Color{0.5f, 0.5f, 0.5f, 0.5f};
     greyedOut->raycastTarget = true;
     if (auto* button = Owner().Get<Button>()) button->interactable = false;
 }

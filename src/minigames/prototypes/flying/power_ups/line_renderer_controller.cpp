@@ -27,7 +27,7 @@ void LineRendererController::DrawLineToPoint(Vec3 point) {
 }
 
 void LineRendererController::ShowLine(bool show) {
-    const Color shown = show ? color : Color(color.r, color.g, color.b, 0);
+    const Color shown = show ? color : Color{color.r, color.g, color.b, 0};
     lineRenderer->startColor = lineRenderer->endColor = shown;
 }
 
