@@ -1,5 +1,7 @@
 #include "world/audio/sound_controller.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/names.h"
 #include "engine/core/rng.h"
 #include "engine/scene/template.h"
