@@ -39,7 +39,7 @@ TEST(JsonObject, AMistakeSaysWhatAndWhere) {
         {"{a:" + std::string(1'000'000, '['), "Nested too deeply"},
     };
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&] { JSONObject{text}; }, ThrowsMessage<JSONException>(StartsWith(message)));
+        EXPECT_THAT(([&, text = text] { JSONObject{text}; }), ThrowsMessage<JSONException>(StartsWith(message)));
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(Templates, FaultsNameTheirLine) {
         {"tags: a: b", "illegal map value"},
     };
     for (const auto& [line, message] : cases) {
-        EXPECT_THAT(FaultOf([&] { Expand(std::string("name: Test\n") + line); }),
+        EXPECT_THAT(FaultOf([&, line = line] { Expand(std::string("name: Test\n") + line); }),
                     testing::EndsWith(std::string("test.yaml:2: ") + message));
     }
 }

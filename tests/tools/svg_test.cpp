@@ -76,7 +76,9 @@ TEST_F(Svg, FaultsNameTheirLine) {
         {"", "a.svg:2: the picture draws nothing"},
     };
     for (const auto& [body, message] : cases) {
-        const auto draw = [&] { svg::Rasterise(Sheet(fmt::format("<g id='a'>\n{}</g>", body)).Group("a")); };
+        const auto draw = [&, body = body] {
+            svg::Rasterise(Sheet(fmt::format("<g id='a'>\n{}</g>", body)).Group("a"));
+        };
         EXPECT_THAT(FaultOf(draw), testing::HasSubstr(message));
     }
 }
