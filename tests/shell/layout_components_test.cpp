@@ -52,7 +52,7 @@ protected:
                                    {&image->OnAdhereRight, "right"},
                                    {&image->OnAdhereUp, "up"},
                                    {&image->OnAdhereDown, "down"}}) {
-            event->Add([this, side](Node&) { sides += side; });
+            event->Add([this, side = side](Node&) { sides += side; });
         }
     }
 
