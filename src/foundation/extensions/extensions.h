@@ -1,7 +1,8 @@
 #pragma once
 
-#include <ranges>
+#include <iterator>
 #include <span>
+#include <unordered_map>
 
 #include "engine/core/rng.h"
 #include "engine/core/wallclock.h"
@@ -18,8 +19,13 @@ namespace ContainerCoreMain::Extensions {
 
 // Collections
 
-bool IsEmpty(const std::ranges::sized_range auto& collection) {
-    return std::ranges::empty(collection);
+template <class Collection>
+concept Sized = requires(const Collection& collection) {
+    std::size(collection);
+};
+
+bool IsEmpty(const Sized auto& collection) {
+    return std::empty(collection);
 }
 
 /// An absent collection is empty too.
@@ -38,15 +44,66 @@ T GetRandom(const std::vector<T>& list) {
     return list.empty() ? T{} : rng::Pick(list);
 }
 
+/// The elements of a collection whose key has not been met before, found as they are read. A key keeps the first
+/// element that had it, so reading the view again gives the same elements.
+template <class Collection, class KeyOf>
+class DistinctView {
+    using Inner = decltype(std::begin(std::declval<const Collection&>()));
+    using Element = std::remove_cvref_t<decltype(*std::declval<Inner>())>;
+    using Key = std::decay_t<std::invoke_result_t<KeyOf, const Element&>>;
+
+public:
+    DistinctView(const Collection& source, KeyOf keyOf) : source(&source), keyOf(std::move(keyOf)) {}
+
+    class iterator {
+    public:
+        using value_type = Element;
+        using difference_type = std::ptrdiff_t;
+        using reference = const Element&;
+        using iterator_category = std::forward_iterator_tag;
+
+        iterator() = default;
+        iterator(const DistinctView* view, Inner at) : view(view), at(at) { SkipSeen(); }
+        reference operator*() const { return *at; }
+        const Element* operator->() const { return &*at; }
+        iterator& operator++() {
+            ++at;
+            SkipSeen();
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const iterator& other) const { return at == other.at; }
+
+    private:
+        void SkipSeen() {
+            while (at != std::end(*view->source) && !view->IsFirst(*at)) ++at;
+        }
+
+        const DistinctView* view = nullptr;
+        Inner at{};
+    };
+
+    iterator begin() const { return {this, std::begin(*source)}; }
+    iterator end() const { return {this, std::end(*source)}; }
+
+private:
+    bool IsFirst(const Element& element) const {
+        return firsts.try_emplace(std::invoke(keyOf, element), &element).first->second == &element;
+    }
+
+    const Collection* source;
+    KeyOf keyOf;
+    mutable std::unordered_map<Key, const Element*> firsts;
+};
+
 /// A lazy view of the first element with each key.
 template <class Collection, class KeyOf>
-auto DistinctBy(const Collection& source, KeyOf keyOf) {
-    using Element = std::ranges::range_value_t<Collection>;
-    using Key = std::decay_t<std::invoke_result_t<KeyOf, const Element&>>;
-    const auto firsts = std::make_shared<std::unordered_map<Key, const Element*>>();
-    return source | std::views::filter([=](const Element& element) {
-               return firsts->try_emplace(std::invoke(keyOf, element), &element).first->second == &element;
-           });
+DistinctView<Collection, KeyOf> DistinctBy(const Collection& source, KeyOf keyOf) {
+    return {source, std::move(keyOf)};
 }
 
 /// Throws when the range reaches beyond the array.
