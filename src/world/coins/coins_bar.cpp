@@ -52,16 +52,21 @@ void CoinsBar::AddCoins(int amount, Vec3 pos) {
     coin.origin = node.LocalPosition();
     coin.time = frame::Time();
     coins.emplace_back(coin);
+    owed += amount;
 }
 
 void CoinsBar::AddCoin(int amount, Vec3 pos) {
-    for (int number = 1; number <= BURST_COINS; ++number) {
-        AddCoinsWithDelay(number * BURST_INTERVAL, amount / BURST_COINS, pos);
-    }
+    const int share = amount / BURST_COINS;
+    for (int number = 1; number < BURST_COINS; ++number) AddCoinsWithDelay(number * BURST_INTERVAL, share, pos);
+    AddCoinsWithDelay(BURST_COINS * BURST_INTERVAL, amount - (BURST_COINS - 1) * share, pos);
 }
 
 void CoinsBar::AddCoinsWithDelay(float delay, int count, Vec3 pos) {
-    After(delay, [this, count, pos] { AddCoins(count, pos); });
+    owed += count;
+    After(delay, [this, count, pos] {
+        owed -= count;
+        AddCoins(count, pos);
+    });
 }
 
 void CoinsBar::RemoveCoins(int amount) {
@@ -88,7 +93,25 @@ void CoinsBar::OnFrame() {
     }
 }
 
+// Coins still on their way when the scene ends or the game quits have been earned all the same.
+void CoinsBar::OnQuit() {
+    if (PayOwed()) SavedData::Save();
+}
+
+void CoinsBar::OnDestroy() {
+    PayOwed();
+}
+
+bool CoinsBar::PayOwed() {
+    if (owed == 0) return false;
+    const int64_t balance = SavedData::GetInt(keys::COINS) + std::exchange(owed, 0);
+    SavedData::SetInt(keys::COINS, static_cast<int>(std::min<int64_t>(balance, INT32_MAX)));
+    coins.clear();
+    return true;
+}
+
 void CoinsBar::Land(Coin& coin) {
+    owed -= coin.amount;
     StoreBalance(static_cast<int>(std::min<int64_t>(int64_t{value} + coin.amount, INT32_MAX)));
     SoundController::instance->PlaySound(Sounds::EarnCoin);
     tween::PunchScale(*endPoint, LANDING_SWELL, LANDING_SECONDS);

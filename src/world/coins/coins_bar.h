@@ -16,7 +16,7 @@ public:
 
     /// One coin that is worth `amount`, from a place in the main camera's world.
     void AddCoins(int amount, Vec3 pos);
-    /// A burst of five coins, each worth a fifth of `amount`, rounded down.
+    /// A burst of five coins that together are worth `amount`; the last one carries what does not divide by five.
     void AddCoin(int amount, Vec3 pos);
     void AddCoinsWithDelay(float delay, int count, Vec3 pos);
     /// The caller has checked that there are enough.
@@ -34,9 +34,13 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    void OnQuit() override;
+    void OnDestroy() override;
 
     void Land(Coin& coin);
     void StoreBalance(int balance);
+    /// Saves the coins that were earned but have not landed yet; false when there were none.
+    bool PayOwed();
 
     Ref<Text> text;
     Ref<LerpColor> lerpColor;
@@ -46,4 +50,6 @@ private:
     Ref<Node> endPoint;
     std::shared_ptr<Template> prefabCoin;
     std::vector<Ref<Coin>> coins;
+    /// Earned and not yet counted: flying, or waiting to set off.
+    int64_t owed = 0;
 };

@@ -36,12 +36,21 @@ TEST_F(Coins, CountOnlyWhenTheyLandAndSpendingMeanwhileIsKept) {
     EXPECT_EQ(canvas->GetInChildren<Coin>(), nullptr);
 }
 
-TEST_F(Coins, ABurstIsFiveEqualCoins) {
+TEST_F(Coins, ABurstOfFivePaysAllThatItShows) {
     bar->AddCoin(12, Vec3(0));
     RunSeconds(0.55);
     EXPECT_EQ(bar->value, 100);
     RunSeconds(0.4);
-    EXPECT_THAT(savedAtLanding, ElementsAre(102, 104, 106, 108, 110));
+    EXPECT_THAT(savedAtLanding, ElementsAre(102, 104, 106, 108, 112));
+}
+
+TEST_F(Coins, CoinsStillOnTheirWayWhenTheSceneEndsAreKept) {
+    bar->AddCoins(3, Vec3(0));
+    bar->AddCoin(10, Vec3(0));
+    RunSeconds(0.3);
+    bar->Owner().Destroy();
+    RunFrames();
+    EXPECT_EQ(SavedData::GetInt(keys::COINS), 113);
 }
 
 TEST_F(Coins, TheNotEnoughNoticeGoesByItselfEveryTime) {
