@@ -31,7 +31,9 @@ Value BenchPostcard() {
     RegisterPostcard();
     PictureNode({420, 300}, {0, 0, 0});
     for (int sticker = 0; sticker < STICKERS; ++sticker) {
-        PictureNode({100, 100}, {static_cast<float>(sticker % 4) - 1.5f, static_cast<float>(sticker / 4) - 1, -0.01f});
+        const int column = sticker % 4;
+        const int row = sticker / 4;
+        PictureNode({100, 100}, {static_cast<float>(column) - 1.5f, static_cast<float>(row) - 1, -0.01f});
     }
     Node& eye = Node::Create("HatCamera");
     eye.SetPosition({0, 0, -10});

@@ -35,7 +35,7 @@ protected:
     /// Reads the screen that is open, if any, and dismisses it.
     std::string ReadAndDismiss() {
         if (player.Count("@HostScreen") == 0) return "";
-        const std::string words = player.Until("@HostScreen").node->Find("~Words")->Require<Text>().text;
+        std::string words = player.Until("@HostScreen").node->Find("~Words")->Require<Text>().text;
         player.PressKey(Key::Escape);
         player.UntilGone("@HostScreen", 0.5);
         return words;

@@ -57,7 +57,7 @@ protected:
     }
 
     void Drag(std::initializer_list<Vec2> points) {
-        for (Vec2 point : points) image->OnDrag({.position = point});
+        for (const Vec2& point : points) image->OnDrag({.position = point});
         image->OnEndDrag({});
         RunFrames(2);
     }

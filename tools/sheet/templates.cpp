@@ -27,7 +27,7 @@ Rect DrawnArea(Node& root) {
     Rect area;
     for (const Renderer* renderer : root.GetAllInChildren<Renderer>()) {
         const auto* figure = dynamic_cast<const RigRenderer*>(renderer);
-        const Bounds bounds = figure ? figure->rig->WorldBounds() : renderer->WorldBounds();
+        const Bounds bounds = figure && figure->rig ? figure->rig->WorldBounds() : renderer->WorldBounds();
         area = Union(area, Rect::FromCorners(bounds.min, bounds.max));
     }
     return area;

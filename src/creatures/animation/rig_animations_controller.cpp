@@ -57,6 +57,7 @@ RigAni RigAnimationsController::AddRef(RigAnimationRef reference, int trackIndex
 
 std::vector<RigAni> RigAnimationsController::AddRef(const std::vector<RigAnimationRef>& references, int trackIndex) {
     std::vector<RigAni> handles;
+    handles.reserve(references.size());
     for (const RigAnimationRef& reference : references) handles.push_back({reference, trackIndex});
     animationIndex = trackIndex + 1;
     return handles;

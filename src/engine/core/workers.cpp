@@ -35,7 +35,7 @@ void Launch(std::function<void(std::stop_token)> task) {
     std::erase_if(state.tasks, HasEnded);
     // The task's captures go when it ends, and not later under the lock.
     auto run = [task = std::move(task), stop = state.stop.get_token(),
-                waitedFor = std::make_unique<BackgroundWork>()]() mutable {
+                waitedFor = std::make_shared<BackgroundWork>()]() mutable {
         Guarded([&] { std::exchange(task, nullptr)(stop); });
         waitedFor.reset();
     };

@@ -77,7 +77,7 @@ private:
             Set(CURLOPT_POSTFIELDS, request.body->data());
         }
         for (const auto& [name, value] : request.headers) {
-            headerLines.reset(curl_slist_append(headerLines.release(), (name + ": " + value).c_str()));
+            headerLines.reset(curl_slist_append(headerLines.release(), fmt::format("{}: {}", name, value).c_str()));
         }
         Set(CURLOPT_HTTPHEADER, headerLines.get());
     }

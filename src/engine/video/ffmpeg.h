@@ -11,8 +11,8 @@ extern "C" {
 void* FindFfmpegFunction(const char* name);
 
 /// An FFmpeg function. The libraries are loaded at first use: linked in, they would slow every start of the game.
-#define AV(function)                                                                                      \
-    ([] {                                                                                                 \
-        static const auto address = reinterpret_cast<decltype(&function)>(FindFfmpegFunction(#function)); \
-        return address;                                                                                   \
+#define AV(function)                                                                                        \
+    ([] {                                                                                                   \
+        static const auto address = reinterpret_cast<decltype(&(function))>(FindFfmpegFunction(#function)); \
+        return address;                                                                                     \
     }())

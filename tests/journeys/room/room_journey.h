@@ -13,6 +13,7 @@ protected:
     /// So many sweet wrappers in a row, in front of where creatures walk.
     static std::vector<TrashData> Litter(int count) {
         std::vector<TrashData> pieces;
+        pieces.reserve(count);
         for (int i = 0; i < count; ++i) pieces.push_back({.x = -4 + 1.2f * i, .z = -4.5f, .type = 6, .coinAmount = 1});
         return pieces;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,18 +15,20 @@ public:
 
     /// The drawing, without its markup.
     const svg::Drawing& Settings() const { return settings; }
-    const svg::Box& Box() const { return header.box; }
-    glm::ivec2 Size() const { return header.size; }
+    svg::Box Box() const { return {{header.box[0], header.box[1]}, {header.box[2], header.box[3]}}; }
+    glm::ivec2 Size() const { return {header.size[0], header.size[1]}; }
     /// The same for pictures whose texels are the same.
     std::string Identity() const;
     svg::Picture Unpack() const;
 
 private:
+    /// As it is stored: plain numbers, copied byte for byte.
     struct Header {
-        svg::Box box;
-        glm::ivec2 size{0};
+        float box[4]{};
+        int32_t size[2]{};
         char digest[64]{};
     };
+    static_assert(std::is_trivially_copyable_v<Header>);
 
     svg::Drawing settings;
     Header header;
