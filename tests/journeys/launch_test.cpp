@@ -111,6 +111,17 @@ TEST_F(Launch, TheLogFallsSilentUntilItsCornersAreTapped) {
     EXPECT_TRUE(logs::IsEnabled());
 }
 
+TEST_F(Launch, TheConsolesCornersOpenItAndTheLogAndTheSameCornersCloseBoth) {
+    files::Write(OwnPackage() / "settingasset.json", R"({"IsLogEnabled": true})");
+    player.setup.keepLog = false;
+    player.Until("@LaunchSceneScript");
+    TapCorners("RT LB RB LT RB");
+    // Another program on this machine may hold the port; the console says either way.
+    EXPECT_THAT(player.TakeLog(), Contains(Field(&LogEntry::text, HasSubstr("55055"))));
+    TapCorners("RT LB RB LT RB");
+    EXPECT_FALSE(logs::IsEnabled());
+}
+
 TEST_F(Launch, TheLaunchsOwnErrorOpensNoConsoleAndAMadeOneOpensAtTheNextError) {
     constexpr const char* CONSOLE = "@EngineToolBag::WhoIsYourDaddy::Daddy";
     player.UntilScene("Game");

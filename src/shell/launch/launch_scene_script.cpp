@@ -20,7 +20,8 @@ void LaunchSceneScript::Describe(Type<LaunchSceneScript>& type) {
         .Field("LoadingText_CN", &LaunchSceneScript::LoadingText_CN)
         .Field("LoadingText_EN", &LaunchSceneScript::LoadingText_EN)
         .Field("HealthText", &LaunchSceneScript::HealthText)
-        .Field("CopyRightText", &LaunchSceneScript::CopyRightText);
+        .Field("CopyRightText", &LaunchSceneScript::CopyRightText)
+        .Watch("loadingStr", &LaunchSceneScript::loadingStr);
 }
 
 void LaunchSceneScript::OnStart() {
@@ -31,6 +32,7 @@ void LaunchSceneScript::OnStart() {
 
     Panel_CN->SetActive(isChinese);
     Panel_EN->SetActive(!isChinese);
+    loadingStr = I18N::Get("LOADING");
     (isChinese ? LoadingText_CN : LoadingText_EN)->style.font = I18N::Font(true);
     ProgressBar = isChinese ? ProgressBar_CN : ProgressBar_EN;
     Loading = isChinese ? Loading_CN : Loading_EN;

@@ -31,4 +31,6 @@ private:
     Ref<UiRect> Loading;
     Vec2 sourcePos{0};
     float progressBarWidth = 0;
+    /// The label keeps the launch template's own words; this is the table's, for whoever asks.
+    std::string loadingStr;
 };
