@@ -3,11 +3,13 @@
 #include "engine/net/http.h"
 #include "engine/scene/scenes.h"
 #include "shell/debug/remote_console.h"
+#include "shell/launch/application_scene.h"
 #include "shell/qv_sound_2d.h"
 #include "shell/shell_test.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -20,13 +22,14 @@ protected:
 
 }  // namespace
 
-TEST_F(Application, ASecondOneRemovesItself) {
+TEST_F(Application, ASecondOneRemovesItselfWithoutAWordToTheHost) {
     const Ref<Node> second = Node::Create("Second");
-    second->Add<QVApplication>();
+    second->Add<ApplicationScene>();
     RunFrames();
     EXPECT_FALSE(second);
     EXPECT_EQ(QVApplication::AppInstance(), application);
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("only one instance")));
+    EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
 TEST_F(Application, EffectsShareAPoolAndSpareSourcesAreSweptUp) {

@@ -32,6 +32,8 @@ void ApplicationScene::Describe(Type<ApplicationScene>& type) {
 
 void ApplicationScene::SuperOnAwake() {
     QVApplication::SuperOnAwake();
+    // A second one is on its way out: greeting the host again would also spend the first run's flag.
+    if (AppInstance() != this) return;
     input::SetMultiTouch(false);
     Initialize();
     // The sound toggle is only applied by the title menu, and a parent who has switched it off expects a quiet start.
