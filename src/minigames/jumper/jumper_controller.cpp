@@ -106,7 +106,8 @@ void JumperControllerV2::Describe(Type<JumperControllerV2>& type) {
         .Watch("coinsCollected", &JumperControllerV2::coinsCollected)
         .Watch("giftCollected", &JumperControllerV2::giftCollected)
         .Action("GoLeft", &JumperControllerV2::GoLeft)
-        .Action("GoRight", &JumperControllerV2::GoRight);
+        .Action("GoRight", &JumperControllerV2::GoRight)
+        .Action("DebugEndLevel", &JumperControllerV2::DebugEndLevel);
 }
 
 void JumperControllerV2::OnCreate() {
@@ -399,4 +400,10 @@ void JumperControllerV2::TakeGift() {
     SoundController::instance->PlaySound(Sounds::BoxOpen);
     Instantiate(prefabFXGiftBox, animal->Position());
     Failed(false);
+}
+
+void JumperControllerV2::DebugEndLevel() {
+    // A tower without a gift, or a climb that has ended or is ending, has none left to take.
+    if (!HasGift() || jumperState != JumperState::GAMEPLAY || IsLeaving()) return;
+    TakeGift();
 }

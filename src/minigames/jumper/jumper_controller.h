@@ -55,6 +55,8 @@ public:
     void AddCoin();
     void AddGift();
     void TakeGift();
+    /// For trying out the end of a climb: the gift is taken where the creature stands.
+    void DebugEndLevel();
 
     /// Things that must move down with the world, not belonging to a row.
     void Track(Node& node);

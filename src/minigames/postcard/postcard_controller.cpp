@@ -1,5 +1,6 @@
 #include "minigames/postcard/postcard_controller.h"
 
+#include "engine/core/logs.h"
 #include "engine/physics/2d/polygon_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -240,9 +241,16 @@ void PostcardController::RemoveStamp(PostcardStamp& stamp) {
 
 bool PostcardController::CanSend() const {
     for (const auto& button : stickerButtons) {
-        if (button->IsHeld()) return false;
+        if (!button->IsHeld()) continue;
+        logs::Info("_sticker {} has touch _canSend = false", button->Owner().name);
+        return false;
     }
-    return std::ranges::none_of(activeStickers, [](const auto& stamp) { return stamp->IsHeld(); });
+    for (const auto& stamp : activeStickers) {
+        if (!stamp->IsHeld()) continue;
+        logs::Info("_stamp {} has touch _canSend = false", stamp->Owner().name);
+        return false;
+    }
+    return true;
 }
 
 void PostcardController::Send() {
@@ -264,10 +272,10 @@ void PostcardController::SendTo(int kind) {
 // The coins popup
 
 void PostcardController::OpenWatchAdGetCoinsPopUp() {
+    AnalyticsWrapper::TrackEventOnce(keys::event::CLICKED_ADD_COINS);
     if (!watchAdGetCoinsPopup) return;
     watchAdGetCoinsPopup->Owner().SetActive(true);
     PlayOnce(Sounds::ButtonClick);
-    AnalyticsWrapper::TrackEventOnce(keys::event::CLICKED_ADD_COINS);
 }
 
 void PostcardController::CloseWatchAddPopUp() {

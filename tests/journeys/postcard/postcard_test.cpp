@@ -182,9 +182,13 @@ TEST_F(Postcard, AStickerUnderAFingerHoldsTheHatBack) {
     player.Press("Sticker0");
     player.Move(HatMiddle(), 0.3);
     // As a second finger on the send button would.
+    player.TakeLog();
     Game().Send();
     player.RunFrames();
     EXPECT_EQ(player.Count("/Canvas/Hud/Game/SendTo"), 0);
+    EXPECT_TRUE(std::ranges::any_of(player.TakeLog(), [](const LogEntry& entry) {
+        return entry.text == "_sticker Sticker0 has touch _canSend = false";
+    })) << "the refusal says which sticker holds it back";
     player.Release();
     player.RunFrames();
     Game().Send();
