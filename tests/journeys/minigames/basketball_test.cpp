@@ -47,6 +47,31 @@ TEST_F(BasketballJourney, EveryLevelCanBeScoredAndTheLastEndsTheGameWithAWin) {
     EXPECT_EQ(player.Saved(keys::BASKETBALL_HIGHSCORE), Value("16"));
 }
 
+TEST_F(BasketballJourney, TheFirstBasketHangsInTheMiddleAndLaterOnesStandAsideUnlessTheySwingSideways) {
+    Open(WithTrophiesOwned(4));
+    const auto settledAt = [&] {
+        player.Until("the basket in place", [&] { return Game().State() == BasketballGameState::Gameplay; });
+        return player.Until("/Hoop/Basket").node->LocalPosition().x;
+    };
+    EXPECT_NEAR(settledAt(), 0, 0.01);
+    // Levels 1 to 3 keep still, and level 4 swings sideways from the middle.
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        ASSERT_TRUE(ScoreLevel(6));
+        const float x = settledAt();
+        if (level < 4) {
+            EXPECT_GE(x, -4);
+            EXPECT_LE(x, -2);
+        } else {
+            EXPECT_NEAR(x, 0, 0.1);
+        }
+    }
+    player.Wait(0.8);
+    const float swung = player.Until("/Hoop/Basket").node->LocalPosition().x;
+    EXPECT_LT(swung, -0.5);
+    EXPECT_GE(swung, -2.4f);
+}
+
 TEST_F(BasketballJourney, AFingerRoughlyOnTheBasketScoresOnTheFirstLevels) {
     // Off the middle of the rim, above and below it: each lands in, one creature for each level.
     const Vec2 rough[] = {{-0.3f, -0.5f}, {0.3f, 1}, {0, 0.5f}, {-0.6f, 0}};
