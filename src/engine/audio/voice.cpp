@@ -34,6 +34,7 @@ std::unique_ptr<Voice> Voice::Create(std::shared_ptr<AudioClip> clip, double fro
 
 void Voice::StartTogether(const std::vector<Voice*>& voices) {
     std::vector<ALuint> channels;
+    channels.reserve(voices.size());
     for (const Voice* voice : voices) channels.push_back(voice->channel);
     if (!channels.empty()) alSourcePlayv(static_cast<ALsizei>(channels.size()), channels.data());
 }

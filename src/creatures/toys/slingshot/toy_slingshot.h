@@ -2,7 +2,7 @@
 
 #include "creatures/toys/toy_base.h"
 
-struct AudioClip;
+class AudioClip;
 class RigidBody;
 struct Template;
 
