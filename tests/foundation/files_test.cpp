@@ -86,4 +86,17 @@ TEST_F(FoundationFiles, TheSettingsFileHoldsOverTheAssetAtEveryAccess) {
     EXPECT_EQ(settings.GameName, "GameTemplate");
 }
 
+TEST_F(FoundationFiles, ADamagedSettingsFileIsLoggedAndChangesNoSetting) {
+    UseResources({{"SettingAsset.json", R"({"GameName": "main"})"}});
+    size_t errors = 0;
+    for (const char* damaged : {R"({"IsLogEnabled": tru)", R"({"IsLogEnabled": true, "Language": "Klingon"})", "[1]"}) {
+        files::Write(In("settingasset.json"), damaged);
+        const SettingAsset* settings = SettingReader::AssetObject();
+        ASSERT_NE(settings, nullptr) << damaged;
+        EXPECT_FALSE(settings->IsLogEnabled) << damaged;
+        EXPECT_EQ(settings->Language, SystemLanguage::English) << damaged;
+        EXPECT_EQ(Logged(LogLevel::Error).size(), ++errors) << damaged;
+    }
+}
+
 }  // namespace

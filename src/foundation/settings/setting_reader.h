@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/logs.h"
+#include "engine/core/value.h"
 #include "foundation/files/file_helper.h"
 #include "foundation/settings/setting_asset.h"
 
@@ -11,7 +12,7 @@ class IAssetObjectReader {
 public:
     /// Null only when the build has no such asset. Every call reads the package's "settingasset.json" and lays it over
     /// the asset, so do not call this every frame, and an assignment lasts only for a field that the file does not
-    /// name. Throws `DataError` when that file is damaged.
+    /// name. A damaged file is logged and changes nothing.
     static ASSET_T* AssetObject() {
         static std::shared_ptr<ASSET_T> asset;
         if (!asset) asset = assets::Load<ASSET_T>(READER_T::SubGameAssetNameInResources);
@@ -21,8 +22,22 @@ public:
             return nullptr;
         }
         const std::string overlay = FileHelper::ReadStreamingAssetsFileAllText("settingasset.json");
-        if (!overlay.empty()) OverwriteFromJson(overlay, *asset);
+        if (!overlay.empty()) LayOver(overlay, *asset);
         return asset.get();
+    }
+
+private:
+    /// All of the file or none of it, so that a mistake in one field leaves no settings half changed.
+    static void LayOver(std::string_view overlay, ASSET_T& asset) {
+        ASSET_T overlaid = asset;
+        try {
+            OverwriteFromJson(overlay, overlaid);
+        } catch (const DataError& error) {
+            logs::Error("The package's settingasset.json is damaged, and the settings stay as they are: {}",
+                        error.what());
+            return;
+        }
+        asset = std::move(overlaid);
     }
 };
 
