@@ -54,7 +54,7 @@ void ConfirmDirectory(const Path& dir) {
 }
 
 std::string AbsoluteToRelativePath(std::string_view rootPath, std::string_view absolutePath) {
-    const std::string path = text::Replace(absolutePath, "\\", "/");
+    std::string path = text::Replace(absolutePath, "\\", "/");
     const size_t root = path.rfind(rootPath);
     if (root == std::string::npos) return path;
     const std::string rest = path.substr(root + rootPath.size());
@@ -71,7 +71,7 @@ std::string CreateFileName(std::string_view path, int no, std::string_view suffi
 
 std::string GetWritableFolderPath(std::string_view folder) {
     while (folder.ends_with('/')) folder.remove_suffix(1);
-    const std::string path = fmt::format("{}/{}", Platform::PERSISTENT_DATA_PATH(), folder);
+    std::string path = fmt::format("{}/{}", Platform::PERSISTENT_DATA_PATH(), folder);
     ConfirmDirectory(path);
     return path;
 }
