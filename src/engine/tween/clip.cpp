@@ -116,7 +116,7 @@ Value ClipTrack::Sample(float time) const {
 }
 
 std::shared_ptr<Clip> Clip::Decode(const AssetEntry& entry) {
-    const auto clip = Parse(entry.ReadJson());
+    auto clip = Parse(entry.ReadJson());
     clip->bundle = entry.bundle;
     return clip;
 }
@@ -126,7 +126,7 @@ std::shared_ptr<Clip> Clip::Parse(const Value& source) {
     for (const auto& [key, value] : source.AsMap()) {
         if (std::ranges::find(KEYS, key) == KEYS.end()) value.Fail("a clip has no key \"" + key + "\"");
     }
-    const auto clip = std::make_shared<Clip>();
+    auto clip = std::make_shared<Clip>();
     const Value* ease = source.Find("ease");
     ReadTracks(source["nodes"], ease ? std::optional(ReadEase(ease->AsText(), *ease)) : std::nullopt, *clip);
     ReadCalls(source["calls"], *clip);

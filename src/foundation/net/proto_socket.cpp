@@ -82,8 +82,8 @@ private:
     }
 
     void Receive() {
-        const ssize_t count = recv(handle, _RecvBuffer.data(), _RecvBuffer.size(), 0);
-        if (count > 0) return Tell(callbacks.OnReadResult, _RecvBuffer.substr(0, count));
+        const ssize_t count = recv(handle, mRecvBuffer.data(), mRecvBuffer.size(), 0);
+        if (count > 0) return Tell(callbacks.OnReadResult, mRecvBuffer.substr(0, count));
         if (count == 0 || errno != EAGAIN) DoError("OnReceived", count == 0 ? 0 : errno);
     }
 
@@ -121,7 +121,7 @@ private:
     const int handle = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     const int doorbell = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     std::atomic<bool> closed = false;
-    std::string _RecvBuffer = std::string(RECEIVE_BYTES, '\0');
+    std::string mRecvBuffer = std::string(RECEIVE_BYTES, '\0');
 
     std::mutex mutex;
     std::deque<std::string> packs;

@@ -83,6 +83,7 @@ void ColoringPart::Stroke(Vec2 from, Vec2 to, float width, Color color) {
     std::vector<Vertex> corners;
     std::vector<uint16_t> triangles;
     const auto count = static_cast<uint16_t>(inner.size());
+    corners.reserve(inner.size() + outer.size());
     for (const Vec2& corner : inner) corners.push_back({corner, {0, 0}, color});
     for (const Vec2& corner : outer) corners.push_back({corner, {0, 0}, clear});
     for (uint16_t i = 1; i + 1 < count; ++i) triangles.insert(triangles.end(), {0, i, static_cast<uint16_t>(i + 1)});

@@ -82,7 +82,8 @@ struct KeyChange {
     int velocity;
     int key;
 
-    auto operator<=>(const KeyChange&) const = default;
+    // The analyser reads the defaulted comparison with 0 as a null pointer.
+    auto operator<=>(const KeyChange&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 std::vector<KeyChange> KeyChanges(Instrument instrument, const std::vector<Note>& notes) {

@@ -19,7 +19,8 @@ constexpr int POSITION_ITERATIONS = 3;
 constexpr float SAME_FIT = 1e-3f;
 
 Collider2D& ColliderOf(b2Fixture& fixture) {
-    return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
+    // Box2D keeps its owner as a number.
+    return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 Mat4 WorldToBody(const b2Body& body) {
