@@ -1,6 +1,7 @@
 #include "world/audio/music_controller.h"
 
 #include "engine/core/frame.h"
+#include "foundation/singletons/sole_instance.h"
 
 namespace {
 
@@ -22,14 +23,7 @@ void MusicController::Describe(Type<MusicController>& type) {
 }
 
 void MusicController::OnStart() {
-    if (instance) {
-        Destroy();
-        return;
-    }
-    instance = this;
-    // Kept on its own, wherever the scene has put it.
-    Owner().SetParent(nullptr);
-    Owner().KeepAcrossScenes();
+    if (!BecomeSoleInstance(*this, instance)) return;
     mainMusic->Owner().SetActive(false);
     PlayIntroMusic();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/names.h"
 #include "engine/core/rng.h"
 #include "engine/scene/template.h"
+#include "foundation/singletons/sole_instance.h"
 #include "world/audio/sound_source.h"
 
 namespace {
@@ -45,14 +46,7 @@ void SoundController::CheckTable() const {
 }
 
 void SoundController::OnCreate() {
-    if (instance) {
-        Destroy();
-        return;
-    }
-    instance = this;
-    // Kept on its own, wherever the scene has put it.
-    Owner().SetParent(nullptr);
-    Owner().KeepAcrossScenes();
+    BecomeSoleInstance(*this, instance);
 }
 
 Ref<AudioSource> SoundController::PlaySound(Sounds sound, float volume, bool isSpatial, float positionX, float delay) {
