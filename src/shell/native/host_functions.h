@@ -8,6 +8,8 @@ struct HostFunctions {
     void (*callVoid)(int action, const char* param);
     void (*callVoidCallback)(int action, int callbackTag, const char* param);
     char* (*callRetstr)(int action, const char* param);
+    /// False for a host that this build cannot reach: its calls go nowhere and it answers "unknown" to every question.
+    bool reachable = true;
 
     void Void(int action, std::string_view param) const;
     void VoidCallback(int action, int callbackTag, std::string_view param) const;

@@ -8,9 +8,12 @@
 #include "engine/platform/desktop.h"
 #include "engine/platform/screen.h"
 #include "foundation/files/file_helper.h"
+#include "shell/capture/album.h"
+#include "shell/capture/zq_capture_helper.h"
 #include "shell/native/native_params.h"
 #include "shell/native/qv_utils.h"
 #include "shell/native/reminders.h"
+#include "shell/native/zq_engine_helper.h"
 #include "shell/native/zq_native_android.h"
 #include "shell/native/zq_native_h5.h"
 #include "shell/native/zq_native_ios.h"
@@ -20,6 +23,8 @@ namespace {
 
 /// Narrower than this, a screen has room for a notch.
 constexpr float WIDEST_NOTCH_RATIO = 0.5625f;
+/// Real seconds between two interstitials.
+constexpr float INTERSTITIAL_WAIT = 1;
 
 std::unique_ptr<INative> MakeForThisBuild() {
 #if defined(__ANDROID__)
@@ -31,6 +36,11 @@ std::unique_ptr<INative> MakeForThisBuild() {
 #else
     return std::make_unique<ZQNative_Android>();
 #endif
+}
+
+Album OwnAlbum(INative& bridge) {
+    return {[&](int action, std::string_view param) { return bridge.CallAction_Retstr(action, param); },
+            [&](int action, std::string_view param) { bridge.CallAction_Void(action, param); }};
 }
 
 }  // namespace
@@ -63,6 +73,10 @@ std::string ZQNative::AskDeviceUID() {
 
 void ZQNative::LogCallbackRequest(int actiontype, std::string_view param) {
     logs::Info("CallAction_Void_Callback: {}, param:{}", actiontype, param);
+}
+
+bool ZQNative::InterstitialIsDue() {
+    return ZQEngineHelper::CanClick("ShowInterstitial", INTERSTITIAL_WAIT);
 }
 
 // Start-up
@@ -125,7 +139,26 @@ void ZQNative::ShowMessageBoxYesNo(std::string_view title, std::string_view mess
     ShowMessageBoxYesNo(native_params::Pair(title, message), callbackTag, std::move(callback));
 }
 
+// Album
+
+std::optional<Path> ZQNative::SaveTextureToSystemAlbum(const Texture& texture, std::string_view folderName) {
+    return OwnAlbum(*this).SaveTexture(texture, folderName);
+}
+
+std::optional<Path> ZQNative::SaveLastScreenshotToSystemAlbum(std::string_view folderName) {
+    return OwnAlbum(*this).Save(folderName, ".png",
+                                [](const Path& file) { return ZQCaptureHelper::SaveLastScreenshot(file.string()); });
+}
+
 // Banners and feed lists
+
+void ZQNative::StartBanner() {
+    CallAction_Void(ACTION_VOID_START_BANNER);
+}
+
+void ZQNative::ShowBanner() {
+    CallAction_Void(ACTION_VOID_SHOW_BANNER);
+}
 
 void ZQNative::HideBanner() {
     CallAction_Void(ACTION_VOID_HIDE_BANNER);
@@ -137,6 +170,20 @@ bool ZQNative::IsBannerVisible() {
 
 bool ZQNative::IsBannerReallyVisible() {
     return AskYesNo(ACTION_RETSTR_BANNER_REALLY_VISIBLE);
+}
+
+Vec2 ZQNative::GetBannerRealSize(char adSize) {
+    switch (adSize) {
+        case ADSIZE_BANNER: return {320, 50};
+        case ADSIZE_IAB_MRECT: return {300, 250};
+        case ADSIZE_IAB_BANNER: return {468, 60};
+        case ADSIZE_IAB_LEADERBOARD: return {728, 90};
+        default: return Vec2(0);
+    }
+}
+
+void ZQNative::ShowInterstitial() {
+    CallAction_Void(ACTION_VOID_INTERSTITIAL);
 }
 
 void ZQNative::ShowFeedList(float x, float y, float width, float height) {
@@ -161,6 +208,10 @@ void ZQNative::CheckRatingOnStartup(std::string_view title, std::string_view msg
 void ZQNative::PromptForRating(std::string_view title, std::string_view msg, std::string_view rateUrl,
                                bool bnewVersionRateAgain) {
     CallRating(true, title, msg, rateUrl, bnewVersionRateAgain);
+}
+
+void ZQNative::FirstTimeRating(std::string_view title, std::string_view msg, std::string_view rateUrl) {
+    CallRating(false, title, msg, rateUrl, false);
 }
 
 void ZQNative::SetRateClickCallbackEnabled(bool enabled) {
@@ -188,6 +239,10 @@ void ZQNative::ShowARCamera(int callbackTag, std::string_view topFileName, bool 
                              std::move(callback));
 }
 
+std::string ZQNative::GetDeviceType() {
+    return AskText(ACTION_RETSTR_GET_DEVICE_TYPE);
+}
+
 bool ZQNative::IsAndroidNotchSupport() {
     return static_cast<float>(screen::Width()) / static_cast<float>(screen::Height()) < WIDEST_NOTCH_RATIO;
 }
@@ -198,6 +253,10 @@ std::string ZQNative::GetPackageName() {
 
 std::string ZQNative::GetDeviceTypeName() {
     return AskText(ACTION_RETSTR_GET_DEVICE_TYPE_NAME);
+}
+
+std::string ZQNative::GetDeviceOSFullname() {
+    return AskText(ACTION_RETSTR_GET_DEVICE_OS_FULLNAME);
 }
 
 // Notifications
@@ -215,6 +274,12 @@ void ZQNative::AddCommonLocalNotifications(std::string_view morrowMsg, std::stri
     for (const Reminder& reminder : CommonReminders(wallclock::Now(), morrowMsg, day357Msg, day468Msg)) {
         AddLocalNotification(reminder.text, reminder.delaySeconds, false, REMINDER_SOUND);
     }
+}
+
+void ZQNative::AddLocalNotification(std::string_view notifiText, int64_t waitSecond, bool clearAllNotifi,
+                                    std::string_view soundFileName) {
+    CallAction_Void(ACTION_VOID_LOCAL_NOTIFI_ADD,
+                    LocalNotificationParam(notifiText, waitSecond, clearAllNotifi, soundFileName));
 }
 
 // Scores and rewarded videos
@@ -252,8 +317,12 @@ void ZQNative::ClearGetFreeUnlocked() {
     s_getFreeUnlockedMap.clear();
 }
 
-bool ZQNative::AskRewardVideoReady(bool removeGetFreeByAdsRemoved, std::string_view getFreeLockKey) {
+bool ZQNative::IsGetFreeRewardVideoReady(bool removeGetFreeByAdsRemoved, std::string_view getFreeLockKey) {
     return !removeGetFreeByAdsRemoved && CallAction_Retstr(ACTION_RETSTR_REWARDEDVIDEO_IS_READY, getFreeLockKey) == "1";
+}
+
+void ZQNative::PlayGetFreeRewardVideo(const std::string& getFreeLockKey, bool removeThisGetFreeUnlocked) {
+    StartRewardVideo(getFreeLockKey, removeThisGetFreeUnlocked, true);
 }
 
 void ZQNative::StartRewardVideo(const std::string& getFreeLockKey, bool removeThisGetFreeUnlocked, bool tellsHost) {
@@ -324,16 +393,6 @@ std::string ZQNative::GetCachesFolderPath(std::string_view folder) {
 
 std::string ZQNative::GetWritableFolderPath(std::string_view folder) {
     return FileHelper::GetWritableFolderPath(folder);
-}
-
-Vec2 FixedBannerSize(char adSize) {
-    switch (adSize) {
-        case ZQNativeAction::ADSIZE_BANNER: return {320, 50};
-        case ZQNativeAction::ADSIZE_IAB_MRECT: return {300, 250};
-        case ZQNativeAction::ADSIZE_IAB_BANNER: return {468, 60};
-        case ZQNativeAction::ADSIZE_IAB_LEADERBOARD: return {728, 90};
-        default: return Vec2(0);
-    }
 }
 
 std::string DeviceTypeOfScreen() {

@@ -22,6 +22,9 @@ public:
     // Start-up
     void Start(std::string_view first, std::string_view second, bool flag) override;
     bool IsFirstRunAfterInstall() override;
+    /// Only the Android host speaks of its version and of the newer ad rule.
+    void SetYuvexNativeAndroidVersion(int /*version*/) override {}
+    bool IsUseNewAndroidAdRule() override { return false; }
 
     // Links, mail and sharing
     void OpenURL(std::string_view url, bool openInApp = false) override;
@@ -50,10 +53,19 @@ public:
     void ShowMessageBoxYesNo(std::string_view title, std::string_view message, int callbackTag,
                              OnActionCallbackDelegate callback) override;
 
+    // Album. Pictures go to the album that the bridge's own requests name, and it tells of each new one.
+    std::optional<Path> SaveTextureToSystemAlbum(const Texture& texture, std::string_view folderName) override;
+    std::optional<Path> SaveLastScreenshotToSystemAlbum(std::string_view folderName) override;
+
     // Banners and feed lists
+    void StartBanner() override;
+    void ShowBanner() override;
     void HideBanner() override;
     bool IsBannerVisible() override;
     bool IsBannerReallyVisible() override;
+    /// The fixed sizes, by size code, for a host that does not measure its banners.
+    Vec2 GetBannerRealSize(char adSize) override;
+    void ShowInterstitial() override;
     void ShowFeedList(float x, float y, float width, float height) override;
     void HideFeedList() override;
     void StartFeedList() override;
@@ -63,6 +75,7 @@ public:
                               bool bnewVersionRateAgain) override;
     void PromptForRating(std::string_view title, std::string_view msg, std::string_view rateUrl,
                          bool bnewVersionRateAgain) override;
+    void FirstTimeRating(std::string_view title, std::string_view msg, std::string_view rateUrl) override;
     void SetRateClickCallbackEnabled(bool enabled) override;
     void RateDoRating(std::string_view rateUrl) override;
     void CallRating(bool prompt, std::string_view title, std::string_view msg, std::string_view rateUrl,
@@ -72,7 +85,7 @@ public:
     void ShowARCamera(int callbackTag, std::string_view topFileName, bool topTouchAble, bool topFullscreen,
                       bool bgTouchAble, bool bgFullscreen, OnActionCallbackDelegate callback, bool cameraFrame,
                       std::string_view otherParams) override;
-    std::string GetDeviceType() override { return "unknown"; }
+    std::string GetDeviceType() override;
     bool IsIPhone() override { return false; }
     bool IsIPad() override { return false; }
     /// Whether the screen is narrower than 9 to 16.
@@ -87,6 +100,7 @@ public:
     float GetDeviceOSVersion() override { return 0; }
     std::string GetPackageName() override;
     std::string GetDeviceTypeName() override;
+    std::string GetDeviceOSFullname() override;
     /// A desktop gives no identifier of its own.
     std::string GetDeviceUID() override { return ""; }
     bool HasIDFA() override { return false; }
@@ -96,6 +110,8 @@ public:
     void ClearAllLocalNotifications() override;
     void AddCommonLocalNotifications(std::string_view morrowMsg, std::string_view day357Msg,
                                      std::string_view day468Msg) override;
+    void AddLocalNotification(std::string_view notifiText, int64_t waitSecond, bool clearAllNotifi,
+                              std::string_view soundFileName) override;
 
     // Scores and rewarded videos
     void GameCenterLogin() override;
@@ -106,6 +122,9 @@ public:
     bool IsGetFreeUnlocked(const std::string& getFreeLockKey) override;
     void SetGetFreeUnlocked(const std::string& getFreeLockKey, bool value) override;
     void ClearGetFreeUnlocked() override;
+    bool IsGetFreeRewardVideoReady(bool removeGetFreeByAdsRemoved = false,
+                                   std::string_view getFreeLockKey = "") override;
+    void PlayGetFreeRewardVideo(const std::string& getFreeLockKey, bool removeThisGetFreeUnlocked = true) override;
     const std::string& GetLastRewardVideoLockKey() override { return s_lastWatchGetFreeLockKey; }
 
     // Dialog pages and network
@@ -158,14 +177,14 @@ protected:
     /// A text without an answer counts as none of those that it is compared with.
     std::string AskText(int action, std::string_view param = "");
     bool AskYesNo(int action, std::string_view param = "");
-    /// The reward-video request that Android and iOS share.
-    bool AskRewardVideoReady(bool removeGetFreeByAdsRemoved, std::string_view getFreeLockKey);
     void StartRewardVideo(const std::string& getFreeLockKey, bool removeThisGetFreeUnlocked, bool tellsHost);
     // What the bridges with a host share
     void AskHostMessageBox(std::string_view titleAndMessage);
     void AskHostQuestion(std::string_view titleAndMessage, int callbackTag, OnActionCallbackDelegate callback);
     /// The advertising id, else the vendor's.
     std::string AskDeviceUID();
+    /// At most one interstitial in a real second, on the bridges that pace them themselves.
+    static bool InterstitialIsDue();
 
     /// As the callback form of a transport does before the host hears of it.
     void KeepCallback(OnActionCallbackDelegate callback) { last_callback_delegate = std::move(callback); }
@@ -183,8 +202,6 @@ private:
     std::map<std::string, bool, std::less<>> s_getFreeUnlockedMap;
 };
 
-/// The fixed sizes of banners, by size code, on platforms whose host does not measure them.
-Vec2 FixedBannerSize(char adSize);
 /// What a desktop or a web page seems to be, from its screen's shape alone.
 std::string DeviceTypeOfScreen();
 

@@ -14,27 +14,14 @@ public:
     void CallAction_Void_Callback(int actiontype, int callbackTag, std::string_view param,
                                   OnActionCallbackDelegate callbackDelegate) override;
     std::optional<std::string> CallAction_Retstr(int actiontype, std::string_view param = "") override;
-    std::optional<Path> SaveTextureToSystemAlbum(const Texture& texture, std::string_view folderName) override;
-    std::optional<Path> SaveLastScreenshotToSystemAlbum(std::string_view folderName) override;
-    void StartBanner() override;
-    void ShowBanner() override;
-    void ShowInterstitial() override;
     Vec2 GetBannerRealSize(char adSize) override;
-    void FirstTimeRating(std::string_view title, std::string_view msg, std::string_view rateUrl) override;
     std::string GetPlatformStoreName() override;
     std::string GetChannelName() override;
-    std::string GetDeviceOSFullname() override;
-    void AddLocalNotification(std::string_view notifiText, int64_t waitSecond, bool clearAllNotifi,
-                              std::string_view soundFileName) override;
-    bool IsGetFreeRewardVideoReady(bool removeGetFreeByAdsRemoved = false,
-                                   std::string_view getFreeLockKey = "") override;
-    void PlayGetFreeRewardVideo(const std::string& getFreeLockKey, bool removeThisGetFreeUnlocked = true) override;
     using ZQNative::ShowMessageBox;
     using ZQNative::ShowMessageBoxYesNo;
     void ShowMessageBox(std::string_view titleAndMessage) override;
     void ShowMessageBoxYesNo(std::string_view titleAndMessage, int callbackTag,
                              OnActionCallbackDelegate callback) override;
-    std::string GetDeviceType() override;
     std::string GetDeviceUID() override;
     void PlayUIImpactFeedback(int type) override;
 

@@ -7,10 +7,7 @@
 #include "engine/core/logs.h"
 #include "engine/core/rng.h"
 #include "foundation/files/file_helper.h"
-#include "shell/capture/album.h"
-#include "shell/capture/zq_capture_helper.h"
 #include "shell/native/reminders.h"
-#include "shell/native/zq_engine_helper.h"
 
 namespace ZQNative::Core {
 namespace {
@@ -20,15 +17,8 @@ constexpr const char* NOT_BACK_PRESSED = "0";
 constexpr const char* UNKNOWN = "unknown";
 /// Tags of the gift code's pretended success, from 1 up to but not including this.
 constexpr int GIFT_CODE_TAG_TOP = 100;
-constexpr float INTERSTITIAL_WAIT = 1;
 
 }  // namespace
-
-void ZQNative_Editor::SetYuvexNativeAndroidVersion(int /*version*/) {}
-
-bool ZQNative_Editor::IsUseNewAndroidAdRule() {
-    return false;
-}
 
 void ZQNative_Editor::CallAction_Void(int /*actiontype*/, std::string_view /*param*/) {}
 
@@ -55,10 +45,7 @@ std::optional<Path> ZQNative_Editor::SaveTextureToSystemAlbum(const Texture& /*t
 }
 
 std::optional<Path> ZQNative_Editor::SaveLastScreenshotToSystemAlbum(std::string_view folderName) {
-    const Album album([this](int action, std::string_view param) { return CallAction_Retstr(action, param); },
-                      [this](int action, std::string_view param) { CallAction_Void(action, param); });
-    std::optional<Path> file = album.Save(
-        folderName, ".png", [](const Path& path) { return ZQCaptureHelper::SaveLastScreenshot(path.string()); });
+    std::optional<Path> file = ZQNative::SaveLastScreenshotToSystemAlbum(folderName);
     if (file) {
         ShowMessageBox(fmt::format("Success!|The picture that created has been added into your Photos Album!\n\n{}",
                                    file->string()));
@@ -81,15 +68,7 @@ bool ZQNative_Editor::IsBannerVisible() {
 }
 
 void ZQNative_Editor::ShowInterstitial() {
-    if (ZQEngineHelper::CanClick("ShowInterstitial", INTERSTITIAL_WAIT)) logs::Info("ShowInterstitial");
-}
-
-Vec2 ZQNative_Editor::GetBannerRealSize(char adSize) {
-    return FixedBannerSize(adSize);
-}
-
-void ZQNative_Editor::FirstTimeRating(std::string_view title, std::string_view msg, std::string_view rateUrl) {
-    CallRating(false, title, msg, rateUrl, false);
+    if (InterstitialIsDue()) logs::Info("ShowInterstitial");
 }
 
 std::string ZQNative_Editor::GetPlatformStoreName() {

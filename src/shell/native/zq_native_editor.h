@@ -8,8 +8,6 @@ namespace ZQNative::Core {
 /// rewarded videos are ready now and then but never play.
 class ZQNative_Editor : public ZQNative {
 public:
-    void SetYuvexNativeAndroidVersion(int version) override;
-    bool IsUseNewAndroidAdRule() override;
     void CallAction_Void(int actiontype, std::string_view param = "") override;
     void CallAction_Void_Callback(int actiontype, int callbackTag, std::string_view param,
                                   OnActionCallbackDelegate callbackDelegate) override;
@@ -18,9 +16,9 @@ public:
     std::optional<Path> SaveLastScreenshotToSystemAlbum(std::string_view folderName) override;
     void StartBanner() override;
     void ShowBanner() override;
+    void HideBanner() override;
+    bool IsBannerVisible() override;
     void ShowInterstitial() override;
-    Vec2 GetBannerRealSize(char adSize) override;
-    void FirstTimeRating(std::string_view title, std::string_view msg, std::string_view rateUrl) override;
     std::string GetPlatformStoreName() override;
     std::string GetChannelName() override;
     std::string GetDeviceOSFullname() override;
@@ -29,8 +27,6 @@ public:
     bool IsGetFreeRewardVideoReady(bool removeGetFreeByAdsRemoved = false,
                                    std::string_view getFreeLockKey = "") override;
     void PlayGetFreeRewardVideo(const std::string& getFreeLockKey, bool removeThisGetFreeUnlocked = true) override;
-    void HideBanner() override;
-    bool IsBannerVisible() override;
     std::string GetDeviceType() override;
     std::string GetDeviceTypeName() override { return "Editor"; }
     void OpenHuaWeiGiftCode() override;

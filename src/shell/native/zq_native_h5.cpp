@@ -4,20 +4,9 @@
 
 #include "engine/core/logs.h"
 #include "shell/native/host_functions.h"
-#include "shell/native/zq_engine_helper.h"
 
 namespace ZQNative::Core {
 namespace {
-
-#if defined(__ANDROID__)
-constexpr bool HAS_HOST = false;
-#else
-constexpr bool HAS_HOST = true;
-#endif
-
-constexpr const char* NO_HOST_ANSWER = "unknown";
-/// Real seconds between two interstitials.
-constexpr float INTERSTITIAL_WAIT = 1;
 
 [[noreturn]] void NotOnTheWeb(const char* operation) {
     throw std::logic_error(fmt::format("{} is not implemented on the web", operation));
@@ -25,25 +14,19 @@ constexpr float INTERSTITIAL_WAIT = 1;
 
 }  // namespace
 
-void ZQNative_H5::SetYuvexNativeAndroidVersion(int /*version*/) {}
-
-bool ZQNative_H5::IsUseNewAndroidAdRule() {
-    return false;
-}
-
 void ZQNative_H5::CallAction_Void(int actiontype, std::string_view param) {
-    if (HAS_HOST) HostFunctions::H5().Void(actiontype, param);
+    HostFunctions::H5().Void(actiontype, param);
 }
 
 void ZQNative_H5::CallAction_Void_Callback(int actiontype, int callbackTag, std::string_view param,
                                            OnActionCallbackDelegate callbackDelegate) {
     LogCallbackRequest(actiontype, param);
     KeepCallback(std::move(callbackDelegate));
-    if (HAS_HOST) HostFunctions::H5().VoidCallback(actiontype, callbackTag, param);
+    HostFunctions::H5().VoidCallback(actiontype, callbackTag, param);
 }
 
 std::optional<std::string> ZQNative_H5::CallAction_Retstr(int actiontype, std::string_view param) {
-    return HAS_HOST ? HostFunctions::H5().Retstr(actiontype, param) : NO_HOST_ANSWER;
+    return HostFunctions::H5().Retstr(actiontype, param);
 }
 
 std::optional<Path> ZQNative_H5::SaveTextureToSystemAlbum(const Texture& /*texture*/, std::string_view /*folderName*/) {
@@ -73,11 +56,7 @@ bool ZQNative_H5::IsBannerVisible() {
 }
 
 void ZQNative_H5::ShowInterstitial() {
-    if (ZQEngineHelper::CanClick("ShowInterstitial", INTERSTITIAL_WAIT)) CallAction_Void(ACTION_VOID_INTERSTITIAL);
-}
-
-Vec2 ZQNative_H5::GetBannerRealSize(char adSize) {
-    return FixedBannerSize(adSize);
+    if (InterstitialIsDue()) CallAction_Void(ACTION_VOID_INTERSTITIAL);
 }
 
 void ZQNative_H5::FirstTimeRating(std::string_view /*title*/, std::string_view /*msg*/, std::string_view /*rateUrl*/) {}

@@ -8,8 +8,6 @@ namespace ZQNative::Core {
 /// cannot do throws std::logic_error. In an Android build it reaches no host.
 class ZQNative_H5 : public ZQNative {
 public:
-    void SetYuvexNativeAndroidVersion(int version) override;
-    bool IsUseNewAndroidAdRule() override;
     void CallAction_Void(int actiontype, std::string_view param = "") override;
     void CallAction_Void_Callback(int actiontype, int callbackTag, std::string_view param,
                                   OnActionCallbackDelegate callbackDelegate) override;
@@ -18,8 +16,9 @@ public:
     std::optional<Path> SaveLastScreenshotToSystemAlbum(std::string_view folderName) override;
     void StartBanner() override;
     void ShowBanner() override;
+    void HideBanner() override;
+    bool IsBannerVisible() override;
     void ShowInterstitial() override;
-    Vec2 GetBannerRealSize(char adSize) override;
     void FirstTimeRating(std::string_view title, std::string_view msg, std::string_view rateUrl) override;
     std::string GetPlatformStoreName() override;
     std::string GetChannelName() override;
@@ -29,8 +28,6 @@ public:
     bool IsGetFreeRewardVideoReady(bool removeGetFreeByAdsRemoved = false,
                                    std::string_view getFreeLockKey = "") override;
     void PlayGetFreeRewardVideo(const std::string& getFreeLockKey, bool removeThisGetFreeUnlocked = true) override;
-    void HideBanner() override;
-    bool IsBannerVisible() override;
     std::string GetDeviceType() override;
     std::string GetDeviceTypeName() override { return ""; }
 };

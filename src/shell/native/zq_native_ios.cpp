@@ -6,39 +6,21 @@
 #include "shell/capture/zq_capture_helper.h"
 #include "shell/native/host_functions.h"
 #include "shell/native/native_params.h"
-#include "shell/native/reminders.h"
 
 namespace ZQNative::Core {
-namespace {
-
-#if defined(__ANDROID__)
-constexpr bool HAS_HOST = false;
-#else
-constexpr bool HAS_HOST = true;
-#endif
-
-constexpr const char* NO_HOST_ANSWER = "unknown";
-
-}  // namespace
-
-void ZQNative_IOS::SetYuvexNativeAndroidVersion(int /*version*/) {}
-
-bool ZQNative_IOS::IsUseNewAndroidAdRule() {
-    return false;
-}
 
 void ZQNative_IOS::CallAction_Void(int actiontype, std::string_view param) {
-    if (HAS_HOST) HostFunctions::IOS().Void(actiontype, param);
+    HostFunctions::IOS().Void(actiontype, param);
 }
 
 void ZQNative_IOS::CallAction_Void_Callback(int actiontype, int callbackTag, std::string_view param,
                                             OnActionCallbackDelegate callbackDelegate) {
     KeepCallback(std::move(callbackDelegate));
-    if (HAS_HOST) HostFunctions::IOS().VoidCallback(actiontype, callbackTag, param);
+    HostFunctions::IOS().VoidCallback(actiontype, callbackTag, param);
 }
 
 std::optional<std::string> ZQNative_IOS::CallAction_Retstr(int actiontype, std::string_view param) {
-    return HAS_HOST ? HostFunctions::IOS().Retstr(actiontype, param) : NO_HOST_ANSWER;
+    return HostFunctions::IOS().Retstr(actiontype, param);
 }
 
 std::optional<Path> ZQNative_IOS::SaveTextureToSystemAlbum(const Texture& texture, std::string_view /*folderName*/) {
@@ -54,22 +36,6 @@ std::optional<Path> ZQNative_IOS::SaveLastScreenshotToSystemAlbum(std::string_vi
     return *path;
 }
 
-void ZQNative_IOS::StartBanner() {
-    CallAction_Void(ACTION_VOID_START_BANNER);
-}
-
-void ZQNative_IOS::ShowBanner() {
-    CallAction_Void(ACTION_VOID_SHOW_BANNER);
-}
-
-void ZQNative_IOS::ShowInterstitial() {
-    CallAction_Void(ACTION_VOID_INTERSTITIAL);
-}
-
-Vec2 ZQNative_IOS::GetBannerRealSize(char adSize) {
-    return FixedBannerSize(adSize);
-}
-
 void ZQNative_IOS::FirstTimeRating(std::string_view title, std::string_view msg, std::string_view rateUrl) {
     CallAction_Void(ACTION_VOID_FIRST_TIME_RATE, fmt::format("{},{},{}", title, msg, rateUrl));
 }
@@ -82,24 +48,11 @@ std::string ZQNative_IOS::GetChannelName() {
     return "APP_STORE";
 }
 
-std::string ZQNative_IOS::GetDeviceOSFullname() {
-    return AskText(ACTION_RETSTR_GET_DEVICE_OS_FULLNAME);
-}
-
 void ZQNative_IOS::AddLocalNotification(std::string_view notifiText, int64_t waitSecond, bool clearAllNotifi,
                                         std::string_view soundFileName) {
     // The sound is a file that the application brings, beside its data.
     const bool hasSound = !soundFileName.empty() && files::Exists(folders::Data() / ".." / Path(soundFileName));
-    CallAction_Void(ACTION_VOID_LOCAL_NOTIFI_ADD,
-                    LocalNotificationParam(notifiText, waitSecond, clearAllNotifi, hasSound ? soundFileName : ""));
-}
-
-bool ZQNative_IOS::IsGetFreeRewardVideoReady(bool removeGetFreeByAdsRemoved, std::string_view getFreeLockKey) {
-    return AskRewardVideoReady(removeGetFreeByAdsRemoved, getFreeLockKey);
-}
-
-void ZQNative_IOS::PlayGetFreeRewardVideo(const std::string& getFreeLockKey, bool removeThisGetFreeUnlocked) {
-    StartRewardVideo(getFreeLockKey, removeThisGetFreeUnlocked, true);
+    ZQNative::AddLocalNotification(notifiText, waitSecond, clearAllNotifi, hasSound ? soundFileName : "");
 }
 
 void ZQNative_IOS::ShowMessageBox(std::string_view titleAndMessage) {
@@ -109,10 +62,6 @@ void ZQNative_IOS::ShowMessageBox(std::string_view titleAndMessage) {
 void ZQNative_IOS::ShowMessageBoxYesNo(std::string_view titleAndMessage, int callbackTag,
                                        OnActionCallbackDelegate callback) {
     AskHostQuestion(titleAndMessage, callbackTag, std::move(callback));
-}
-
-std::string ZQNative_IOS::GetDeviceType() {
-    return AskText(ACTION_RETSTR_GET_DEVICE_TYPE);
 }
 
 std::string ZQNative_IOS::GetDeviceUID() {
