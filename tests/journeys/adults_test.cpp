@@ -286,6 +286,13 @@ TEST_F(Adults, AHalfGrownOneGrowsUpForGoodAfterThreeMealsAndATap) {
     EXPECT_EQ(Adult().State(), Dragging);
 }
 
+TEST_F(Adults, AHalfGrownOneComesOutOfAToyNoBiggerThanItWentIn) {
+    Enter(SavedGame().Adult(UnicornTypes::SmallPear, 2).Set(keys::LifeStage("SmallPear"), 2).Decorations(2));
+    ASSERT_TRUE(player.Until("@ToyTrampoline").node->Require<ToyBase>().EquipToy(&Adult()));
+    player.Until("the ride's end", [] { return Adult().State() != InToy; });
+    EXPECT_FLOAT_EQ(Adult().Owner().LocalScale().x, 0.8f);
+}
+
 TEST_F(Adults, AHatFollowsTheHeadAndAFileThatIsNoPictureIsNoHat) {
     const std::string picture = Image(350, 175, {255, 0, 0, 255}).EncodePng();
     files::Write(DataFolder() / "HatPinkyHeart.png", picture);

@@ -42,6 +42,8 @@ public:
     void InitStart();
     /// -20 makes it four fifths of its size.
     void ScaleBy(float percent);
+    /// Back to the size of its stage, after whatever a toy did to it.
+    void RestoreSize() { ScaleBy(babyScale); }
 
     AnimalData animalData;
     bool forceInit = false;

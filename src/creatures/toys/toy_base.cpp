@@ -178,7 +178,7 @@ BaseAnimalBehaviour& ToyBase::LetGo() {
     Node& rider = leaver.Owner();
     if (Node* room = World::instance->gameParent.Get(); rider.Parent() != room) rider.SetParent(room);
     rider.SetAngle(0);
-    rider.SetLocalScale(1);
+    leaver.RestoreSize();
     leaver.coolDownTimer->StartTimer(Owner());
     leaver.sphereCollider->SetEnabled(true);
     leaver.rb->gravity = true;
