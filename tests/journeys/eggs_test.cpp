@@ -153,6 +153,14 @@ TEST_F(Eggs, AfterTheFirstDayANewbornSleepsAfterEachOfTwoMeals) {
     EXPECT_EQ(player.Until("@UnicornBehaviour", 1).node->GetInChildren<Rig>()->Skin(), "tallPinky");
 }
 
+TEST_F(Eggs, ANewbornWhoseSavedStateIsDamagedStillAsksForItsBottle) {
+    WithBaby(AnimalLifeTypes::Newborn).Set(keys::BabyState(0), 7).Set(keys::BabyStatus(0), 2).WriteFor(player);
+    EnterRoom(player);
+    player.Wait(3);
+    EXPECT_EQ(FieldOf(Baby(), "state"), "CanInteract");
+    GiveBottle();
+}
+
 TEST_F(Eggs, AMealThatWasCutShortByARestartCountsAgain) {
     WithBaby(AnimalLifeTypes::Newborn).Set(keys::BabyStatus(0), 3).Set(keys::FeedToGrowCounter(0), 1).WriteFor(player);
     EnterRoom(player);

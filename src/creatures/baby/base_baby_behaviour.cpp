@@ -16,9 +16,12 @@ constexpr float GROW_IN_SECONDS = 0.25f;
 constexpr float LOWEST_BUBBLE = 2;
 constexpr float BUBBLE_Z = -3;
 
+/// A number that names no value, from a damaged file, reads as one that is missing.
 template <class Enum>
 Enum SavedEnum(const std::string& key, Enum fallback) {
-    return static_cast<Enum>(SavedData::GetInt(key, static_cast<int>(fallback)));
+    const int value = SavedData::GetInt(key, static_cast<int>(fallback));
+    const std::vector<std::string>& names = EnumNames<Enum>();
+    return value >= 0 && value < std::ssize(names) && !names[value].empty() ? static_cast<Enum>(value) : fallback;
 }
 
 }  // namespace
