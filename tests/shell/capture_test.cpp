@@ -11,7 +11,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::SizeIs;
 
 constexpr Pixel SKY{40, 60, 200, 255};

@@ -75,7 +75,7 @@ std::vector<Path> ContactSheet::Save(const Path& file) const {
 
 Path ContactSheet::SaveFirst(const Path& file) const {
     if (pages.empty()) throw std::runtime_error("there is nothing to draw");
-    const Path path = std::filesystem::absolute(file);
+    Path path = std::filesystem::absolute(file);
     files::Write(path, pages.front().cells.front().picture.EncodePng());
     return path;
 }

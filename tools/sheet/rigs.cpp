@@ -73,6 +73,7 @@ template <class Items>
 std::vector<std::string> Chosen(const std::vector<std::string>& names, const Items& items) {
     if (names != std::vector<std::string>{"all"}) return names;
     std::vector<std::string> all;
+    all.reserve(items.size());
     for (const auto& item : items) all.push_back(item.name);
     return all;
 }

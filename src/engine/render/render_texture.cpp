@@ -54,7 +54,7 @@ Image RenderTexture::ReadPixels(Vec2i corner, Vec2i extent) const {
 }
 
 gpu::Surface RenderTexture::Open() {
-    const gpu::Surface surface = Surface();
+    gpu::Surface surface = Surface();
     MarkChanged();
     return surface;
 }

@@ -22,6 +22,7 @@ constexpr std::size_t WAVE_HEADER_BYTES = 44;
 /// Runs a program and returns what it printed, or nothing when it failed.
 std::string OutputOf(std::vector<std::string> arguments) {
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
 
