@@ -4,6 +4,7 @@
 #include "engine/core/image.h"
 #include "engine/core/prefs.h"
 #include "engine/render/texture.h"
+#include "promotion/native_cached_file.h"
 #include "promotion/promotion_test.h"
 #include "support/test_video.h"
 
@@ -65,6 +66,23 @@ TEST_F(Caches, FileNamesKeepAddressesApartAndStayInsideTheirFolder) {
     EXPECT_TRUE(PromoteManager::GetVideoShortLocalPath("http://a/clip.mp4").ends_with(".mp4"));
     EXPECT_EQ(PromoteManager::GetVideoShortLocalPath("http://a/clip"),
               "more_game/video/" + std::to_string(PromoteManager::HashText("http://a/clip")));
+}
+
+TEST_F(Caches, TheHostsPictureCacheIsReadUnderTheMd5OfTheAddress) {
+    using MoreGame::NativeCachedFile;
+    const std::string url = "http://x/pony.png";
+    EXPECT_EQ(NativeCachedFile::GetPicassoKey("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_FALSE(NativeCachedFile::GetPicassoTexture(url));
+    EXPECT_THAT(Logged(LogLevel::Info), testing::Contains("File not in picasso cache: " + url));
+
+    std::filesystem::create_directories(NativeCachedFile::PICASSO_ROOT());
+    files::Write(NativeCachedFile::PICASSO_ROOT() + NativeCachedFile::GetPicassoKey(url) + ".1",
+                 Image(70, 30).EncodePng());
+    const auto picture = NativeCachedFile::GetPicassoTexture(url);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 70);
+    EXPECT_NE(NativeCachedFile::GetPicassoTexture(url), picture);
+    EXPECT_FALSE(NativeCachedFile::GetPicassoTexture(""));
 }
 
 TEST_F(Caches, AVideoOfferIsReadyOnceItsWholeVideoIsCachedAndStaysSoAfterARestart) {
