@@ -85,4 +85,25 @@ void MoreGameDataModel::Describe(Type<MoreGameDataModel>& type) {
         .Field("appTableData", &T::appTableData);
 }
 
+void MoreGameRequestModel::Describe(Type<MoreGameRequestModel>& type) {
+    using T = MoreGameRequestModel;
+    type.Field("channel", &T::channel)
+        .Field("appId", &T::appId)
+        .Field("language", &T::language)
+        .Field("deviceType", &T::deviceType)
+        .Field("udid", &T::udid)
+        .Field("installList", &T::installList);
+}
+
+void MoreGameResponseModel::Describe(Type<MoreGameResponseModel>& type) {
+    type.Field("act", &MoreGameResponseModel::act)
+        .Field("msg", &MoreGameResponseModel::msg)
+        .Field("data", &MoreGameResponseModel::data);
+}
+
+void InterstitialImageModel::Describe(Type<InterstitialImageModel>& type) {
+    type.Field("portraitUrl", &InterstitialImageModel::portraitUrl)
+        .Field("landscapeUrl", &InterstitialImageModel::landscapeUrl);
+}
+
 }  // namespace MoreGame

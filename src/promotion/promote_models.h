@@ -146,6 +146,35 @@ struct MoreGameDataModel {
     std::vector<MoreGameBaseItem> appTableData;
 };
 
+// The older request of the more-games page, and the pictures of an offer for each orientation. No server of this
+// game speaks them any more.
+
+struct MoreGameRequestModel {
+    static void Describe(Type<MoreGameRequestModel>& type);
+
+    std::string channel;
+    std::string appId;
+    std::string language;
+    std::string deviceType;
+    std::string udid;
+    std::vector<std::string> installList;
+};
+
+struct MoreGameResponseModel {
+    static void Describe(Type<MoreGameResponseModel>& type);
+
+    int act = 0;
+    std::string msg;
+    MoreGameDataModel data;
+};
+
+struct InterstitialImageModel {
+    static void Describe(Type<InterstitialImageModel>& type);
+
+    std::string portraitUrl;
+    std::string landscapeUrl;
+};
+
 /// What a surface shows of a promoted game.
 struct DisplayModel {
     std::string desc;

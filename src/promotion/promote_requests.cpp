@@ -12,6 +12,7 @@ namespace YUVEX::CommonRequests {
 namespace {
 
 constexpr const char* NOT_REACHABLE = "Internet not reachable!";
+constexpr const char* EMPTY_REPLY = "  <- MOREGAME: response->";
 
 bool CanSend(const std::string& url) {
     if (url.empty()) return false;
@@ -39,7 +40,12 @@ HttpRequest Post(const std::string& url, std::string data, const std::string& si
     return request;
 }
 
-/// A plain GET, as for a picture.
+HttpRequest Get(const std::string& url) {
+    HttpRequest request{.url = url, .timeout = TIMEOUT_SECONDS};
+    request.maxBodyBytes = MAX_REPLY_BYTES;
+    return request;
+}
+
 HttpRequest GetImage(const std::string& url) {
     HttpRequest request{.url = url, .timeout = TIMEOUT_SECONDS, .maxRedirects = 1};
     request.maxBodyBytes = MAX_REPLY_BYTES;
@@ -79,7 +85,33 @@ Routine PostText(std::string url, std::string data, std::string signKey, std::st
 
 Routine GetText(std::string url, std::function<void(const std::string&)> onReply) {
     if (!CanSend(url)) co_return;
-    co_await Answer(url, GetImage(url), std::move(onReply));
+    HttpFetch fetch(Get(url));
+    co_await fetch;
+
+    const HttpResponse& response = fetch.Response();
+    if (!response.Succeeded()) co_return logs::Warning("{}", Failure(url, response));
+    if (response.body.empty()) co_return logs::Error("{}{}{}", url, EMPTY_REPLY, response.body);
+    try {
+        onReply(response.body);
+    } catch (const std::exception& error) {
+        logs::Error("{}", error.what());
+    }
+}
+
+void SyncPostText(const std::string& url, const std::string& data,
+                  const std::function<void(const std::string&)>& onReply) {
+    if (!CanSend(url)) return;
+    HttpRequest request = Post(url, data, "", "");
+    request.maxRedirects = HttpRequest().maxRedirects;
+    const HttpResponse response = http::Perform(request);
+    if (!response.Succeeded()) return logs::Error("{}", Failure(url, response));
+    if (response.body.empty()) return logs::Error("{}{}{}", url, EMPTY_REPLY, response.body);
+    try {
+        logs::Info("{}  \n{}\n->\n{}", url, data, response.body);
+        onReply(response.body);
+    } catch (const std::exception& error) {
+        logs::Error("{}", error.what());
+    }
 }
 
 Routine RequestImage(std::string url, std::function<void(std::shared_ptr<Texture>, const std::string&)> callback) {
@@ -115,6 +147,19 @@ Routine RequestInfo(std::string url, std::string data, std::function<void(const 
     }
     return YUVEX::CommonRequests::RequestInfo<T>(std::move(url), std::move(data), "sign", std::move(signature),
                                                  std::move(callback));
+}
+
+Routine RequestAppImages(std::vector<MoreGameBaseItem> items,
+                         std::function<void(std::shared_ptr<Texture>, const std::string&)> callback) {
+    std::vector<std::string> addresses;
+    for (const MoreGameBaseItem& item : items) {
+        for (const std::string* address : {&item.icon, &item.banPic}) {
+            if (!address->empty()) addresses.push_back(*address);
+        }
+    }
+    if (addresses.empty()) co_return;
+    if (!http::IsReachable(addresses.front())) co_return PromoteManager::LogError(YUVEX::CommonRequests::NOT_REACHABLE);
+    for (const std::string& address : addresses) co_await YUVEX::CommonRequests::RequestImage(address, callback);
 }
 
 template Routine RequestInfo<JSONObject>(std::string, std::string, std::function<void(const JSONObject&)>, std::string);

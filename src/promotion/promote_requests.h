@@ -6,6 +6,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/type.h"
 #include "foundation/json/json_object.h"
+#include "promotion/promote_models.h"
 
 class Texture;
 
@@ -29,8 +30,14 @@ bool IsWebAddress(std::string_view url);
 Routine PostText(std::string url, std::string data, std::string signKey, std::string signKeyValue,
                  std::function<void(const std::string&)> onReply);
 
-/// GETs `url`; `onReply` gets a reply that is not empty, as `PostText`'s does.
+/// GETs `url`; `onReply` gets a reply that is not empty, and an empty one is logged. Whatever `onReply` throws is
+/// logged.
 Routine GetText(std::string url, std::function<void(const std::string&)> onReply);
+
+/// POSTs `data` as JSON, unsigned, and waits for the reply on the caller's thread, which holds the frame for as long as
+/// the request may take. `onReply` gets a reply that is not empty, as `PostText`'s does.
+void SyncPostText(const std::string& url, const std::string& data,
+                  const std::function<void(const std::string&)>& onReply);
 
 /// The reply read into `T`: a `JSONObject`, or a described record.
 template <class T>
@@ -48,6 +55,26 @@ Routine RequestInfo(std::string url, std::string data, std::string signKey, std:
                     });
 }
 
+/// The reply of a GET read into the described record `T`.
+template <class T>
+Routine RequestInfo(std::string url, std::function<void(const T&)> callback) {
+    return GetText(std::move(url), [callback = std::move(callback)](const std::string& reply) {
+        T value;
+        OverwriteFromJson(reply, value);
+        callback(value);
+    });
+}
+
+/// The reply of a blocking POST read into the described record `T`.
+template <class T>
+void SyncRequestInfo(const std::string& url, const std::string& data, const std::function<void(const T&)>& callback) {
+    SyncPostText(url, data, [&](const std::string& reply) {
+        T value;
+        OverwriteFromJson(reply, value);
+        callback(value);
+    });
+}
+
 /// GETs a picture; `callback` gets it only when it is wider than `MIN_IMAGE_WIDTH`.
 Routine RequestImage(std::string url, std::function<void(std::shared_ptr<Texture>, const std::string&)> callback);
 
@@ -62,5 +89,10 @@ std::string GetSignValue(std::string_view appKey, std::string_view body);
 /// A POST that carries the header "sign" when `appKey` is not empty.
 template <class T>
 Routine RequestInfo(std::string url, std::string data, std::function<void(const T&)> callback, std::string appKey);
+
+/// Downloads each game's icon and then its banner, one picture after the other, and hands each picture that comes to
+/// `callback`. Empty addresses are skipped.
+Routine RequestAppImages(std::vector<MoreGameBaseItem> items,
+                         std::function<void(std::shared_ptr<Texture>, const std::string&)> callback);
 
 }  // namespace MoreGame::Requests

@@ -144,6 +144,47 @@ TEST_F(Requests, ASilentServerHoldsNoFrame) {
     }
 }
 
+TEST_F(Requests, TheGetAndTheBlockingPostReadTheirRepliesAndLogAnEmptyOne) {
+    TestServer server;
+    server.Route("/reply", {.body = R"({"act":1,"msg":"fine"})"});
+    server.Route("/empty", TestServer::Reply{});
+    std::vector<std::string> got;
+    const std::function<void(const MoreGame::ReportResponseModel&)> take = [&](const auto& reply) {
+        got.push_back(reply.msg);
+    };
+    YUVEX::CommonRequests::SyncRequestInfo(server.Url("/reply"), "{}", take);
+    EXPECT_THAT(got, testing::ElementsAre("fine"));
+    YUVEX::CommonRequests::SyncRequestInfo(server.Url("/empty"), "{}", take);
+
+    for (const char* path : {"/reply", "/empty", "/gone"}) {
+        Client().StartRoutine(YUVEX::CommonRequests::RequestInfo(server.Url(path), take));
+    }
+    ASSERT_TRUE(RunUntil([&] { return !Logged(LogLevel::Warning).empty() && got.size() == 2; }));
+    EXPECT_THAT(got, testing::ElementsAre("fine", "fine"));
+    EXPECT_EQ(std::ranges::count(Logged(LogLevel::Error), server.Url("/empty") + "  <- MOREGAME: response->"), 2);
+    EXPECT_THAT(Logged(LogLevel::Warning), testing::ElementsAre(testing::HasSubstr("  \n< 404  <- MOREGAME: ")));
+    const std::vector<TestServer::Request> sent = server.Requests();
+    EXPECT_EQ(sent.front().method, "POST");
+    EXPECT_EQ(sent.back().method, "GET");
+}
+
+TEST_F(Requests, AGamesPicturesComeOneAfterTheOtherIconFirst) {
+    TestServer server;
+    for (const char* path : {"/icon1.png", "/banner1.png", "/banner2.png"}) {
+        server.Route(path, {.body = Image(65, 65).EncodePng()});
+    }
+    const std::vector<MoreGame::MoreGameBaseItem> games = {
+        {.icon = server.Url("/icon1.png"), .banPic = server.Url("/banner1.png")},
+        {.banPic = server.Url("/banner2.png")},
+    };
+    std::vector<std::string> arrived;
+    Client().StartRoutine(MoreGame::Requests::RequestAppImages(
+        games, [&](const std::shared_ptr<Texture>&, const std::string& address) { arrived.push_back(address); }));
+    ASSERT_TRUE(RunUntil([&] { return arrived.size() == 3; }));
+    EXPECT_THAT(arrived,
+                testing::ElementsAre(server.Url("/icon1.png"), server.Url("/banner1.png"), server.Url("/banner2.png")));
+}
+
 TEST_F(Requests, SignaturesAreTheDigestOfTheBodyAndThenTheKey) {
     EXPECT_EQ(MoreGame::Requests::GetSignValue("", "body"), text::Lower(CryptUtils::Md5("body")));
     EXPECT_EQ(MoreGame::Requests::GetSignValue("K", "B"), text::Lower(CryptUtils::Md5("BK")));
@@ -157,5 +198,20 @@ TEST_F(Requests, PromotionLinesAreLoggedOnlyWhileTheirSwitchIsOn) {
     EXPECT_THAT(Logged(LogLevel::Info), testing::Contains("PROMOTE: two"));
     EXPECT_THAT(Logged(LogLevel::Info), testing::Not(testing::Contains("PROMOTE: one")));
 }
+
+/// A channel, and the store page that the game names on it.
+class StorePages : public PromotionTest, public testing::WithParamInterface<std::pair<std::string, std::string>> {
+protected:
+    StorePages() { host::SetAnswer(QVUtils::ACTION_RETSTR_GET_YUVEX_CHANNEL_NAME, GetParam().first); }
+};
+
+TEST_P(StorePages, AreTheMakersOnGoogleAndTheGamesOwnElsewhere) {
+    SettingReader::AssetObject()->DeveloperPageAndroid = "https://store.example/maker";
+    EXPECT_EQ(G::DEFAULT_URL_ANDROID(), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, StorePages,
+                         testing::Values(std::pair{"Google", "https://store.example/maker"},
+                                         std::pair{"oppo", "market://details?id=org.example.pony"}));
 
 }  // namespace
