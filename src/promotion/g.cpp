@@ -5,8 +5,10 @@
 #include <chrono>
 #include <filesystem>
 
+#include "engine/core/text.h"
 #include "engine/core/wallclock.h"
 #include "foundation/settings/setting_reader.h"
+#include "shell/native/qv_utils.h"
 
 namespace {
 
@@ -59,6 +61,19 @@ std::string G::BASE_URL() {
 
 std::string G::AD_URL_MANAGE_INFO() {
     return On(Settings().ManagementServer, "/moregame_manage/app/an/ad_manage_info/v0827");
+}
+
+std::string G::DEFAULT_URL_ANDROID() {
+    if (text::Lower(QVUtils::GetChannelName()) == "google") return Settings().DeveloperPageAndroid;
+    return "market://details?id=" + QVUtils::GetAppBundleID();
+}
+
+std::string G::DEFAULT_URL_IOS() {
+    return Settings().DeveloperPageIos;
+}
+
+std::string G::DEFAULT_URL_IOS_EDU() {
+    return Settings().DeveloperPageIosEducation;
 }
 
 bool G::IsCacheValid(const Path& path) {

@@ -17,6 +17,10 @@ struct G {
     static std::string AD_URL_MANAGE_INFO();
     /// The list of the maker's mini-games for this game, `appid` escaped.
     static std::string PROMO_INFO_URL(std::string_view appid);
+    /// The maker's page in the store of the channel "google", and this game's page in any other Android store.
+    static std::string DEFAULT_URL_ANDROID();
+    static std::string DEFAULT_URL_IOS();
+    static std::string DEFAULT_URL_IOS_EDU();
 
     static constexpr const char* AD_ACTION_GET = "get";
     static constexpr const char* AD_ACTION_BUFFER = "buffer";

@@ -59,6 +59,10 @@ struct SettingAsset : Asset {
     std::string VideoChannelUrl = "about:videos";
     /// The maker's page of the game's awards: its site + "/award/award_show.action" on a phone.
     std::string AwardPage = "about:awards";
+    /// The maker's pages in the stores: Android's, and iOS's general and educational ones.
+    std::string DeveloperPageAndroid;
+    std::string DeveloperPageIos;
+    std::string DeveloperPageIosEducation;
 
     // Servers. Nothing is sent to an empty address.
     std::string RedeemServer;
