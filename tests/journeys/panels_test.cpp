@@ -570,6 +570,11 @@ protected:
             dayGifts, boxGifts, std::move(coins), nullptr,
             [this](int index, int from) { claims.emplace_back(index, from); }, true, [this] { ++closes; });
         if (panel) panel->DoGiftToLoot = [this](UiImage& gift) { loot = gift.sprite; };
+        if (panel) {
+            panel->OnVideoPlayedCallback = [this](int from, int index, bool paid) {
+                videos.emplace_back(from, index, paid);
+            };
+        }
         player.Wait(2.5);
         EXPECT_EQ(IsOpen(), panel != nullptr);
         return panel;
@@ -597,6 +602,7 @@ protected:
     std::vector<std::shared_ptr<Sprite>> dayGifts;
     std::vector<std::shared_ptr<Sprite>> boxGifts;
     std::vector<std::pair<int, int>> claims;
+    std::vector<std::tuple<int, int, bool>> videos;
     std::shared_ptr<Sprite> loot;
     int closes = 0;
 };
@@ -657,6 +663,9 @@ TEST_F(DailyBonus, VideosClaimTheNextDaysAtOnceAndTheLastOneHandsOverItsOwnGift)
     EXPECT_EQ(loot, dayGifts[4]);
     EXPECT_EQ(player.Pref("bonus_key"), Value(4));
     EXPECT_EQ(DailyBonusManager::Show(dayGifts, boxGifts, {50}, nullptr, nullptr, true, nullptr), nullptr);
+    // Each video is told with the day that was claimed before it.
+    using Video = std::tuple<int, int, bool>;
+    EXPECT_THAT(videos, ElementsAre(Video(1, 0, true), Video(1, 1, true), Video(1, 2, true), Video(1, 3, true)));
 }
 
 TEST_F(DailyBonus, EveryBoxVideoOpensTheNextBoxGift) {
@@ -674,6 +683,7 @@ TEST_F(DailyBonus, EveryBoxVideoOpensTheNextBoxGift) {
     player.Tap("GetMore");
     player.Wait(9);
     EXPECT_THAT(claims, ElementsAre(Claim(0, 2), Claim(1, 3)));
+    EXPECT_THAT(videos, ElementsAre(std::tuple(3, 0, true)));
     EXPECT_EQ(player.Count("Coins"), 0);
 }
 

@@ -359,6 +359,11 @@ Routine DailyBonusMainScript::DoBoxClaimGift(float t) {
 void DailyBonusMainScript::OnFreeRewardVideoClose(const std::string& getFreeLockKey, int) {
     const bool unlocked = QVUtils::IsGetFreeUnlocked(getFreeLockKey);
     if (OnVideoPlayed) OnVideoPlayed(unlocked ? 1 : 0);
+    if (OnVideoPlayedCallback) {
+        const bool isDay = getFreeLockKey == mDayGetFreeKey;
+        OnVideoPlayedCallback(static_cast<int>(isDay ? ClaimFrom::DayMore : ClaimFrom::BoxMore),
+                              isDay ? C::GotDayInx() : mToOpenIndex, unlocked);
+    }
     if (!unlocked) return SetMask(false);
     SetMask(true);
     fingerHint->HideFinger();

@@ -30,6 +30,9 @@ public:
     std::function<void()> OnHideCharacter;
     std::function<void(int)> OnStartPlayGetFreeRewardVideo;
     std::function<void(int)> OnVideoPlayed;
+    /// With the `ClaimFrom` of what the video was for (`DayMore` or `BoxMore`), the day claimed last or the box
+    /// gift opened last, and whether the video paid.
+    std::function<void(int, int, bool)> OnVideoPlayedCallback;
     /// The gift picture last claimed, just before the panel goes.
     std::function<void(UiImage&)> DoGiftToLoot;
 
