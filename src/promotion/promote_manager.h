@@ -148,5 +148,9 @@ private:
 namespace MoreGame::Report {
 
 Routine Resend(std::string appKey, std::string data);
+/// Sends a report of the event at once, without the queue, signed with `appKey`.
+Routine ReportAd(std::string appKey, std::string udid, std::string appId, std::string promoteAppId,
+                 std::string deviceType, std::string channel, std::string version, std::string actionType,
+                 std::string adSource, std::string adShowType, std::string pictureId, std::string adLocation);
 
 }  // namespace MoreGame::Report

@@ -103,6 +103,28 @@ Routine Resend(std::string appKey, std::string data) {
         G::REPORT_URL_AD(), std::move(data), [](const ReportResponseModel&) {}, std::move(appKey));
 }
 
+Routine ReportAd(std::string appKey, std::string udid, std::string appId, std::string promoteAppId,
+                 std::string deviceType, std::string channel, std::string version, std::string actionType,
+                 std::string adSource, std::string adShowType, std::string pictureId, std::string adLocation) {
+    const double now = wallclock::Now();
+    const ReportRequestModel report{
+        .udid = std::move(udid),
+        .appId = std::move(appId),
+        .promoteAppId = std::move(promoteAppId),
+        .deviceType = std::move(deviceType),
+        .channel = std::move(channel),
+        .version = std::move(version),
+        .actionType = std::move(actionType),
+        .adSource = std::move(adSource),
+        .adShowType = std::move(adShowType),
+        .pictureId = std::move(pictureId),
+        .adLocation = std::move(adLocation),
+        .localTime = wallclock::ToText(now),
+        .localTimeZone = PromoteManager::LocalTimeZone(now),
+    };
+    return Resend(std::move(appKey), ToJson(report));
+}
+
 }  // namespace Report
 
 }  // namespace MoreGame

@@ -58,6 +58,27 @@ TEST_F(Reports, GoOutSignedInBatchesOfFive) {
     EXPECT_EQ(PromoteManager::QueuedReportCount(), 0u);
 }
 
+TEST_F(Reports, OneCanGoOutAtOnceBesideTheQueue) {
+    TestServer server;
+    server.Route(REPORTS, {.body = R"({"act":1})"});
+    UseServer(server);
+    Client().StartRoutine(MoreGame::Report::ReportAd("key", "u1", "org.example.other", "p1", "IOS", "oppo", "2.0",
+                                                     G::AD_ACTION_SHOW, G::AD_SOURCE_INNER, G::AD_SHOW_TYPE_INTER,
+                                                     "https://cdn.example/p.png", "inner"));
+    ASSERT_TRUE(RunUntil([&] { return Count(server, REPORTS) == 1; }));
+    const std::vector<TestServer::Request> requests = server.Requests();
+    const auto sent = std::ranges::find(requests, REPORTS, &TestServer::Request::path);
+    EXPECT_EQ(sent->headers.at("sign"), text::Lower(CryptUtils::Md5(sent->body + "key")));
+    const JSONObject report(sent->body);
+    EXPECT_EQ(report.GetString("udid"), "u1");
+    EXPECT_EQ(report.GetString("appId"), "org.example.other");
+    EXPECT_EQ(report.GetString("channel"), "oppo");
+    EXPECT_EQ(report.GetString("pictureId"), "https://cdn.example/p.png");
+    EXPECT_EQ(report.GetString("pictureName"), "");
+    EXPECT_EQ(report.GetString("localTimeZone"), PromoteManager::LocalTimeZone(wallclock::Now()));
+    EXPECT_EQ(PromoteManager::QueuedReportCount(), 0u);
+}
+
 TEST_F(Reports, SurviveARestartWholeAndInOrder) {
     Client();
     RunFrames();
