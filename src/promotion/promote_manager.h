@@ -68,6 +68,7 @@ public:
     /// Milliseconds from 1970 to the start of the run, on the local clock.
     static std::string launchTime();
     int sessionId();
+    std::string sessionFlag() { return std::to_string(sessionId()); }
 
     // The image and video caches (promote_manager_cache.cpp)
 
@@ -79,6 +80,8 @@ public:
     void InitDict();
     void SaveDict();
     Routine PreloadImages();
+    /// Downloads a cached picture again once it has gone stale.
+    Routine RequestImage(std::string url, std::function<void(std::shared_ptr<Texture>, const std::string&)> callback);
     /// Relative to the data folder.
     static std::string GetVideoShortLocalPath(std::string_view url);
     /// A file too short to be a video is deleted first.
@@ -109,6 +112,10 @@ public:
     std::vector<DisplayModel> GetBanners();
     std::vector<DisplayModel> GetTables();
     std::optional<DisplayModel> GetTexAction();
+    /// Nothing: the page shows no interstitial of its own.
+    static DisplayModel GetInterstitialInfo() { return {}; }
+    /// The page's items call it before they open a link; the click sounds are the buttons' own.
+    static void PlayClickSound() {}
 
 protected:
     void Init() override { DoInit(); }

@@ -152,6 +152,15 @@ Routine PromoteManager::PreloadImages() {
     }
 }
 
+Routine PromoteManager::RequestImage(std::string url,
+                                     std::function<void(std::shared_ptr<Texture>, const std::string&)> callback) {
+    if (const auto cached = mCachedTextures.find(url);
+        !url.empty() && cached != mCachedTextures.end() && !G::IsCacheValid(cached->second)) {
+        co_await YUVEX::CommonRequests::RequestImage(url, std::move(callback));
+    }
+    co_await NextFrame();
+}
+
 std::string PromoteManager::GetVideoShortLocalPath(std::string_view url) {
     std::filesystem::create_directories(folders::Data() / VIDEO_FOLDER);
     const std::string segment = LastSegment(url);

@@ -26,6 +26,7 @@ void KeepShown(std::vector<DisplayModel>& games, std::shared_ptr<Texture> Displa
 }
 
 void OpenStorePage(const std::string& launchUrl) {
+    PromoteManager::PlayClickSound();
     logs::Info("OpenURL:<color=blue>{}</color>", launchUrl);
     QVUtils::OpenURL(launchUrl);
 }

@@ -55,6 +55,33 @@ TEST_F(Caches, TheIndexForgetsLinesThatNameNoFile) {
     EXPECT_EQ(Client().GetTexture("http://x/kept.png")->Width(), 70);
 }
 
+TEST_F(Caches, AStalePictureIsFetchedAgainAndAFreshOneIsLeftAlone) {
+    TestServer server;
+    std::string index;
+    for (const auto& [name, hours] : {std::pair{"old.png", 25}, std::pair{"new.png", 23}}) {
+        server.Route(std::string("/") + name, {.body = Image(70, 70).EncodePng()});
+        const Path file = folder.path / name;
+        files::Write(file, Image(70, 70).EncodePng());
+        std::filesystem::last_write_time(file,
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(hours));
+        index += server.Url(std::string("/") + name) + "|" + file.string() + "\n";
+    }
+    prefs::SetString(PromoteManager::CACHE_KEY, index);
+    PromoteManager& client = Client();
+    client.InitDict();
+    std::vector<std::string> fetched;
+    for (const char* path : {"/old.png", "/new.png"}) {
+        client.StartRoutine(client.RequestImage(
+            server.Url(path), [&](const auto&, const std::string& address) { fetched.push_back(address); }));
+    }
+    ASSERT_TRUE(RunUntil([&] { return !fetched.empty(); }));
+    RunFrames(10);
+    EXPECT_THAT(fetched, testing::ElementsAre(server.Url("/old.png")));
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_FALSE(client.GetTexture(server.Url("/old.png")));
+    EXPECT_TRUE(client.GetTexture(server.Url("/new.png")));
+}
+
 TEST_F(Caches, FileNamesKeepAddressesApartAndStayInsideTheirFolder) {
     EXPECT_NE(PromoteManager::ImageFileName("http://a/icon.png"), PromoteManager::ImageFileName("http://b/icon.png"));
     EXPECT_TRUE(PromoteManager::ImageFileName("http://a/icon.png").ends_with("_icon.png"));
