@@ -91,6 +91,10 @@ std::string C::GetText(const std::string& key) {
     return IsChinese() ? texts.chinese : texts.english;
 }
 
+FontWeight C::GetFont() {
+    return I18N::Font(!IsChinese());
+}
+
 std::string C::GetSoundName(const std::string& key) {
     return std::string(IsChinese() ? "Chinese/" : "English/") + rng::Pick(AudioNames().at(key));
 }

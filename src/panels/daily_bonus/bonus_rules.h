@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/ui/text/text_style.h"
 
 namespace YUVEX::MODULE::DailyBonus {
 
@@ -38,6 +39,8 @@ struct C {
     static std::string BtnThanksText() { return GetText("NO_THANKS"); }
     /// A voice clip for the key, below "Sounds/", in the player's language.
     static std::string GetSoundName(const std::string& key);
+    /// The face of the bonus's own words: a plain one for Chinese, a heavy one otherwise.
+    static FontWeight GetFont();
 };
 
 }  // namespace YUVEX::MODULE::DailyBonus

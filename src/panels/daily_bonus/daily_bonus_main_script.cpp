@@ -185,6 +185,7 @@ Routine DailyBonusMainScript::DoDaysPanel() {
     boxPanel->SetActive(false);
     panelTitle->text = C::PanelTitle();
     thanksBtn->text = C::BtnThanksText();
+    for (Text* label : {&*panelTitle, &*thanksBtn}) label->style.font = C::GetFont();
     SetPanelBtnActions(*closeBtn, thanksBtn->Owner(), getMoreBtn->Owner(), false);
     for (Node* hidden : {&*giftPanel, &*closeBtn, &thanksBtn->Owner(), &getMoreBtn->Owner()}) hidden->SetActive(false);
     // The days fit their gifts to their cells, which the grid sizes only once it has laid them out.
@@ -281,6 +282,7 @@ Routine DailyBonusMainScript::DoBoxPanel() {
     panelTitle->Owner().SetActive(false);
     boxPanelTitle->text = C::PanelTitle();
     boxThanksBtn->text = C::BtnThanksText();
+    for (Text* label : {&*boxPanelTitle, &*boxThanksBtn}) label->style.font = C::GetFont();
     fingerHint->HideFinger();
     boxGiftRoot->SetActive(false);
     boxPanel->SetActive(true);
@@ -329,6 +331,7 @@ Routine DailyBonusMainScript::DoBoxClaimGift(float t) {
     const int amount = BoxOpenIndex() < static_cast<int>(coinNums.size()) ? coinNums.at(BoxOpenIndex()) : 0;
     boxCoinText->Owner().SetActive(amount >= 1);
     boxCoinText->text = "+ " + std::to_string(amount);
+    boxCoinText->style.font = C::GetFont();
     boxGiftRoot->SetActive(true);
     tween::KillId("boxIdle");
     UiRect::Of(*boxAnim).SetAnchoredPosition({0, 0});
