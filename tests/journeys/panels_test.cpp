@@ -49,7 +49,7 @@ protected:
     std::string ReadMessage() {
         player.Wait(0.4);
         if (player.Count("@HostScreen") == 0) return "";
-        const std::string words = player.Until("@HostScreen").node->Find("~Words")->Require<Text>().text;
+        std::string words = player.Until("@HostScreen").node->Find("~Words")->Require<Text>().text;
         player.Tap("!HostScreen.Accept");
         player.UntilGone("@HostScreen", 1);
         return words;

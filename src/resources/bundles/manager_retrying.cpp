@@ -95,7 +95,7 @@ Routine Manager::CheckNetwork() {
 }
 
 Promise<Manager::BundlePtr> Manager::LoadAssetBundlePromise(const std::string& bundle) {
-    const Promise<BundlePtr> promise;
+    Promise<BundlePtr> promise;
     if (const BundlePtr open = LoadAssetBundle(bundle)) {
         promise.Resolve(open);
     } else {
@@ -107,7 +107,7 @@ Promise<Manager::BundlePtr> Manager::LoadAssetBundlePromise(const std::string& b
 Promise<std::shared_ptr<Asset>> Manager::LoadAssetPromise(const AssetType& type, std::string_view asset,
                                                           RetryPrompt onClickRetry) {
     if (!OnClickRetry) OnClickRetry = onClickRetry;
-    const Promise<std::shared_ptr<Asset>> promise;
+    Promise<std::shared_ptr<Asset>> promise;
     if (!IsReady) {
         promise.Reject(ClassName() + " is NOT ready");
         return promise;
