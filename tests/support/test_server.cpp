@@ -97,7 +97,7 @@ TestServer::~TestServer() {
     state->thread.join();
 }
 
-void TestServer::Route(const std::string& path, std::function<Reply(const Request&)> answer) {
+void TestServer::SetRoute(const std::string& path, std::function<Reply(const Request&)> answer) {
     const std::lock_guard lock(state->mutex);
     state->routes[path] = std::move(answer);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,7 +39,10 @@ public:
     ~TestServer();
 
     /// Answers GET and POST for a path, on the server's threads. Other paths get 404.
-    void Route(const std::string& path, std::function<Reply(const Request&)> answer);
+    template <std::invocable<const Request&> Answer>
+    void Route(const std::string& path, Answer answer) {
+        SetRoute(path, std::function<Reply(const Request&)>(std::move(answer)));
+    }
     void Route(const std::string& path, const Reply& reply);
     /// Serves a file as a web server does: with `modified` as its date, 304 for that date, and ranges.
     void Serve(const std::string& path, Reply file, const std::string& modified = "Tue, 05 Jan 2027 09:00:00 GMT");
@@ -49,6 +53,7 @@ public:
     std::vector<Request> Requests() const;
 
 private:
+    void SetRoute(const std::string& path, std::function<Reply(const Request&)> answer);
     struct State;
     std::unique_ptr<State> state;
 };

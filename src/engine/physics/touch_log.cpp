@@ -27,8 +27,8 @@ bool ColliderTouch::IsCurrent() const {
 std::span<const ColliderTouch> TouchLog::Compare() {
     if (!std::ranges::is_sorted(found, {}, &ColliderTouch::Key))
         std::ranges::stable_sort(found, {}, &ColliderTouch::Key);
-    const auto repeats = std::ranges::unique(found, {}, &ColliderTouch::Key);
-    found.erase(repeats.begin(), repeats.end());
+    const auto sameKey = [](const ColliderTouch& a, const ColliderTouch& b) { return a.Key() == b.Key(); };
+    found.erase(std::unique(found.begin(), found.end(), sameKey), found.end());
 
     // Ends come first, so that a listener sees itself leave one place before it enters the next.
     changes.clear();

@@ -1,5 +1,8 @@
 #include "engine/render/draw_queue.h"
 
+#include <algorithm>
+#include <functional>
+#include <span>
 #include <tuple>
 
 #include "engine/core/guard.h"
@@ -58,7 +61,12 @@ void DrawQueue::Add(Sortable& subject, bool isGroup) {
 }
 
 void DrawQueue::Emit(const SortingGroup* group) {
-    for (const Item& item : std::ranges::equal_range(items, group, {}, &Item::within)) {
+    // The items are sorted by the group they are within.
+    const auto before = [](const Item& item, const SortingGroup* within) { return std::less<>()(item.within, within); };
+    const auto after = [](const SortingGroup* within, const Item& item) { return std::less<>()(within, item.within); };
+    const auto first = std::lower_bound(items.begin(), items.end(), group, before);
+    const auto last = std::upper_bound(first, items.end(), group, after);
+    for (const Item& item : std::span(first, last)) {
         if (item.isGroup) {
             Emit(static_cast<const SortingGroup*>(item.subject));
             continue;

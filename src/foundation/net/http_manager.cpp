@@ -16,7 +16,8 @@ void HttpManager::POST(std::shared_ptr<HttpSendPackage> package, HttpSession::On
                        HttpSession::OnFailure onFailure) {
     if (!HttpManagerInstance) HttpManagerInstance = Node::Create("").Add<HttpManager>();
     if (HttpResponser && HttpResponser->OnNotifyBeforePost(*package) == HttpResponseResult::BREAK) return;
-    HttpSessions.push_back(std::make_shared<HttpSession>(std::move(onSuccess), std::move(onFailure), package));
+    HttpSessions.push_back(
+        std::make_shared<HttpSession>(HttpSession{std::move(onSuccess), std::move(onFailure), package}));
 }
 
 void HttpManager::KillSession(std::string_view netMsg) {
