@@ -20,8 +20,8 @@ void JumperJourney::Open(const SavedGame& saved) {
     player.Wait(1);
 }
 
-int JumperJourney::TowardsPath() {
-    const JumperControllerV2& game = Game();
+int TowardsPath() {
+    const JumperControllerV2& game = *JumperControllerV2::instance;
     for (const int direction : {-1, 1}) {
         const JumperPlatformV2* next = game.PlatformAt(game.animalY + 1, game.animalX + direction);
         if (next && next->isCorrectPath) return direction;
@@ -29,18 +29,24 @@ int JumperJourney::TowardsPath() {
     throw PlayError("the path does not go on from here");
 }
 
-void JumperJourney::UntilStanding() {
+void UntilStanding(Player& player) {
     player.Until(
-        "the creature stands", [] { return !Game().IsJumping(); }, 5);
+        "the creature stands", [] { return !JumperControllerV2::instance->IsJumping(); }, 5);
+}
+
+bool ClimbAlongPath(Player& player, int rows) {
+    const JumperControllerV2& game = *JumperControllerV2::instance;
+    for (int row = 0; row < rows; ++row) {
+        player.Tap(TowardsPath() < 0 ? "JumpLeft" : "JumpRight");
+        UntilStanding(player);
+        if (game.Score() == game.GiftRow()) return true;
+        if (game.jumperState != JumperState::GAMEPLAY) return false;
+    }
+    return true;
 }
 
 void JumperJourney::Climb(int rows) {
-    for (int row = 0; row < rows; ++row) {
-        Jump(TowardsPath());
-        UntilStanding();
-        if (Game().Score() == Game().GiftRow()) return;
-        ASSERT_EQ(Game().jumperState, JumperState::GAMEPLAY) << "after " << row << " rows";
-    }
+    ASSERT_TRUE(ClimbAlongPath(player, rows)) << "fell after " << Game().Score() << " rows";
 }
 
 void JumperJourney::FallOff() {

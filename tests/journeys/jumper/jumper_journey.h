@@ -5,6 +5,13 @@
 #include "playtest/steps.h"
 #include "world/save/keys.h"
 
+/// The next row's path platform lies that way.
+int TowardsPath();
+/// The creature is in the air, or on its way up after a continue.
+void UntilStanding(Player& player);
+/// Jumps along the path, one row up for each, and stops early at the gift or after a fall; false after a fall.
+bool ClimbAlongPath(Player& player, int rows);
+
 /// The jumper, played by its two buttons.
 class JumperJourney : public Journey {
 protected:
@@ -12,10 +19,7 @@ protected:
     void Open(const SavedGame& saved = SavedGame());
 
     static JumperControllerV2& Game() { return *JumperControllerV2::instance; }
-    /// The next row's path platform lies that way.
-    static int TowardsPath();
-    /// The creature is in the air, or on its way up after a continue.
-    void UntilStanding();
+    void UntilStanding() { ::UntilStanding(player); }
 
     /// A tower without a gift, that goes on for ever.
     static SavedGame Endless() { return SavedGame().Set(keys::MINIGAME_LEVEL, 17); }
