@@ -121,6 +121,7 @@ void Player::Press(const Target& target) {
     const Spot spot = target.First();
     RequireOnScreen(spot, target);
     finger = spot.Screen();
+    ++presses;
     input::Push(InputEvent::Press(*finger));
     RunFrames();
 }
@@ -165,6 +166,7 @@ void Player::TapWith(int fingers, const Target& target) {
         points.push_back(glm::clamp(point, Vec2(0), screen::Size() - 1.0f));
     }
     for (int index = 0; index < fingers; ++index) input::Push(InputEvent::Press(points[index], index + 1));
+    presses += fingers;
     RunFrames(TAP_FRAMES);
     for (int index = 0; index < fingers; ++index) input::Push(InputEvent::Release(points[index], index + 1));
     RunFrames();

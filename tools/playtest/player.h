@@ -73,6 +73,8 @@ public:
     /// Several fingers at once, in a ring round the target, held for a tap's frames.
     void TapWith(int fingers, const Target& target);
     bool IsPressing() const { return finger.has_value(); }
+    /// How often a finger has been put down, for taps and drags alike.
+    int Presses() const { return presses; }
     void PressKey(Key key);
     void Type(std::string_view text);
 
@@ -111,6 +113,7 @@ private:
 
     State state = State::Unstarted;
     std::optional<Vec2> finger;
+    int presses = 0;
     std::vector<LogEntry> log;
     std::vector<StartedSound> sounds;
     std::vector<HostCall> hostCalls;

@@ -1,6 +1,8 @@
 #include "playtest/steps.h"
 
 #include "engine/core/wallclock.h"
+#include "engine/physics/2d/circle_collider_2d.h"
+#include "engine/physics/2d/physics_2d.h"
 #include "world/save/keys.h"
 #include "world/save/saved_data.h"
 
@@ -69,6 +71,45 @@ void Carry(Player& player, const Target& thing, const Target& place) {
     player.Move(place, 0.4);
     player.Move(place, 0.25);
     player.Release();
+}
+
+bool Fetch(Player& player, const Spot& creature, const Target& place) {
+    // Where a finger holds a creature to scroll the room briskly.
+    constexpr float EDGE = 8;
+    constexpr double MOST_SECONDS_ON_THE_WAY = 10;
+    const Collider2D& body = creature.node->Require<CircleCollider2D>();
+    // It may walk out of view, or under the buttons at the sides, while others pass in front of it.
+    const float margin = player.setup.size.x / 9.0f;
+    const auto isClearOfTheSides = [&] {
+        const float x = creature.Screen().x;
+        return creature.IsOnScreen() && x > margin && x < player.setup.size.x - margin;
+    };
+    player.Until("a clear grip", [&] {
+        if (!isClearOfTheSides()) ScrollTo(player, creature.World().x);
+        return isClearOfTheSides() && physics2d::At(Vec2(creature.node->ToWorld(Vec3(body.center, 0)))) == &body;
+    });
+    player.Press(creature);
+    // Busy with something, it may not let itself be picked up.
+    if (FieldOf(creature, "state") != "Dragging") {
+        player.Release();
+        return false;
+    }
+    const Vec2 size = player.setup.size;
+    for (double held = 0; held < MOST_SECONDS_ON_THE_WAY; held += 0.5) {
+        const float x = place.First().Screen().x;
+        if (x > EDGE && x < size.x - EDGE) break;
+        player.Move(Vec2(x < EDGE ? EDGE : size.x - EDGE, size.y / 2), 0.5);
+    }
+    const Spot goal = place.First();
+    if (!goal.IsOnScreen()) {
+        player.Release();
+        throw PlayError(fmt::format("{} stays out of view, at {:.1f}, {:.1f} with the camera at {:.1f}", place.Text(),
+                                    goal.World().x, goal.World().y, player.Until("@CameraMovement").World().x));
+    }
+    player.Move(place, 0.4);
+    player.Move(place, 0.25);
+    player.Release();
+    return true;
 }
 
 Spot AdultOf(Player& player, UnicornTypes kind) {

@@ -35,6 +35,9 @@ void EnterRoom(Player& player);
 void ScrollTo(Player& player, float x);
 /// Picks a thing up, brings it to the place, and lets go once it has stopped swinging.
 void Carry(Player& player, const Target& thing, const Target& place);
+/// Carries a creature, once nobody stands in front of it, to a place that may be out of view: held at the screen's
+/// edge, it scrolls the room until the place comes in. False when it is too busy to be picked up.
+bool Fetch(Player& player, const Spot& creature, const Target& place);
 
 /// Throws `PlayError` when the room has none.
 Spot AdultOf(Player& player, UnicornTypes kind);

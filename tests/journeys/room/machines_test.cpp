@@ -1,5 +1,3 @@
-#include "engine/physics/2d/circle_collider_2d.h"
-#include "engine/physics/2d/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/rig_graphic.h"
 #include "journeys/journey.h"
@@ -33,14 +31,7 @@ protected:
         ScrollTo(player, x);
     }
 
-    /// First waits until nobody stands in front of it.
-    void Bring(UnicornTypes kind, const Target& place) {
-        const Spot adult = AdultOf(player, kind);
-        const Collider2D& body = adult.node->Require<CircleCollider2D>();
-        player.Until("a clear grip",
-                     [&] { return physics2d::At(Vec2(adult.node->ToWorld(Vec3(body.center, 0)))) == &body; });
-        Carry(player, adult, place);
-    }
+    void Bring(UnicornTypes kind, const Target& place) { Fetch(player, AdultOf(player, kind), place); }
 
     void FillPods(UnicornTypes left, UnicornTypes right) {
         Bring(left, "pod1_snap");
