@@ -39,7 +39,7 @@ std::shared_ptr<AssetRequest> Manager::LoadAssetAsync(const AssetType& type, std
         std::string path(asset);
         const BundlePtr bundle = OpenBundleOf(path);
         if (!bundle) return nullptr;
-        const auto request = std::make_shared<AssetRequest>();
+        auto request = std::make_shared<AssetRequest>();
         app::Post([=] { *request = {.isDone = true, .asset = bundle->Load(type, path)}; });
         return request;
     } catch (const std::exception& error) {

@@ -12,6 +12,7 @@ void HandlePrivacyPolicy::Describe(Type<HandlePrivacyPolicy>& type) {
 void HandlePrivacyPolicy::ShowPrivacyPolicy() {
     SoundController::instance->PlaySound(Sounds::ButtonClick);
     const auto settings = SettingReader::AssetObject();
+    if (!settings) return;
     const bool isChinese = YUVEX::QVChannelUtils::GetLanguageByChannel() == SystemLanguage::Chinese;
     QVUtils::OpenURL(isChinese ? settings->PrivacyPageChinese : settings->PrivacyPageEnglish, true);
 }

@@ -32,6 +32,7 @@ private:
 
 std::vector<std::string> NamesOf(const std::vector<Collider2D*>& colliders) {
     std::vector<std::string> names;
+    names.reserve(colliders.size());
     for (const Collider2D* collider : colliders) names.push_back(collider->Owner().name);
     return names;
 }

@@ -63,7 +63,7 @@ private:
 float SignedArea(const Loop& loop) {
     float twice = 0;
     for (size_t index = 0; index < loop.size(); ++index) {
-        const glm::vec2 next = loop[(index + 1) % loop.size()];
+        const glm::vec2& next = loop[(index + 1) % loop.size()];
         twice += loop[index].x * next.y - next.x * loop[index].y;
     }
     return twice / 2;

@@ -34,11 +34,11 @@ std::shared_ptr<RigEntry> UnicornBehaviour::PlayAnimation(Animations anim, bool 
     if (anim == Animations::Walk) {
         const WeightedAnimList& walks = unicornAnimList->ListFor(anim);
         const int index = rng::Int(0, walks.Count());
-        const auto entry = Start(walks.SpecificAnim(index), loop, dir, sequence);
+        auto entry = Start(walks.SpecificAnim(index), loop, dir, sequence);
         entry->timeScale = index == SLOW_WALK ? SLOW_WALK_SPEED : 1;
         return entry;
     }
-    const auto entry = Start(Pick(anim, loop, isInToy), loop, dir, sequence);
+    auto entry = Start(Pick(anim, loop, isInToy), loop, dir, sequence);
     entry->timeScale = 1;
     return entry;
 }

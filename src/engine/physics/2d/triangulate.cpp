@@ -22,9 +22,9 @@ Triangle2D Corner(const std::vector<Vec2>& outline, size_t index) {
 
 /// Whether cutting the corner off leaves the rest of the outline whole.
 bool IsEar(const std::vector<Vec2>& outline, const Triangle2D& corner) {
-    const Vec2 a = corner[0];
-    const Vec2 b = corner[1];
-    const Vec2 c = corner[2];
+    const Vec2& a = corner[0];
+    const Vec2& b = corner[1];
+    const Vec2& c = corner[2];
     const float turn = Turn(a, b, c);
     if (turn <= 0) return turn == 0;
     return std::ranges::none_of(outline, [&](Vec2 p) {
