@@ -4,6 +4,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/narrow_place.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -14,7 +15,7 @@
 #include "engine/ui/world_text.h"
 
 void RegisterUi() {
-    RegisterComponents<UiRect, Canvas, CanvasGroup, Mask>();
+    RegisterComponents<UiRect, Canvas, CanvasGroup, Mask, NarrowPlace>();
     RegisterComponents<Graphic, UiImage, RawImage, Text, WorldText>();
     RegisterComponents<Control, Button, Toggle, Slider, InputField, ScrollView>();
     RegisterComponents<RowLayout, ColumnLayout, GridLayout>();

@@ -74,6 +74,20 @@ TEST_F(Layouts, AFittedCanvasKeepsItsWholeReferenceOnNarrowAndWideScreens) {
     }
 }
 
+TEST_F(Layouts, ACornerButtonMovesAsideOnANarrowScreenAndBackOnAWideOne) {
+    Show(R"({"name": "Spot", "components": {"UiRect": {"anchor": "TopRight", "at": [-300, -60], "size": [100, 100]},
+                                           "NarrowPlace": {"narrowerThan": 1150, "at": [-60, -180]}}})");
+    EXPECT_THAT(AreaOf("Spot"), Covers(930, 610, 100, 100));
+    // 4:3 keeps the height of 720 units, so the canvas is 960 wide.
+    screen::Resize(1024, 768);
+    RunFrames();
+    const float unit = 768.0f / 720;
+    EXPECT_THAT(AreaOf("Spot"), Covers(850 * unit, 490 * unit, 100 * unit, 100 * unit));
+    screen::Resize(1280, 720);
+    RunFrames();
+    EXPECT_THAT(AreaOf("Spot"), Covers(930, 610, 100, 100));
+}
+
 TEST_F(Layouts, ACameraCanvasFillsTheViewWhereverTheCameraGoes) {
     Node& eye = Make(R"({"position": [3, 2, -10], "components": {"Camera": {"orthographicSize": 4}}})");
     canvas = Make(R"({"components": {"Canvas": {"mode": "Camera"}}, "children": [

@@ -1,5 +1,7 @@
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/rig_graphic.h"
+#include "engine/ui/ui_rect.h"
 #include "journeys/journey.h"
 #include "playtest/steps.h"
 
@@ -156,6 +158,30 @@ TEST_F(Machines, ACycleCutShortFinishesAfterARestart) {
     EXPECT_EQ(StateOf(SmallBlue), "InPod");
     ExpectOneRainbowEggAndFreeParents();
 }
+
+/// The screen's shapes, from 4:3 to 21:9.
+class HintOnEveryShape : public Machines, public testing::WithParamInterface<Vec2i> {
+protected:
+    HintOnEveryShape() { player.setup.size = GetParam(); }
+};
+
+TEST_P(HintOnEveryShape, LeavesTheHintedPairAndItsResultUncovered) {
+    RoomWith(SmallBlue, SmallPinky).WriteFor(player);
+    GoTo(MATCHING_MACHINE_X);
+    const Spot hint = player.Until(HINT);
+    UntilField(player, hint, "state", "Active", 2);
+    player.Wait(1);
+    const Camera& camera = *Camera::Main();
+    const Bounds bubble = hint.node->Require<SpriteRenderer>().WorldBounds();
+    const Rect seen = Rect::FromCorners(camera.WorldToScreen(bubble.min), camera.WorldToScreen(bubble.max));
+    for (const char* name : {"VideoSpot", "VideoBox", "Double", "CoinsBar", "Back", "ScrollLeft", "ScrollRight"}) {
+        const Spot button = player.Until(name);
+        EXPECT_FALSE(UiRect::Of(*button.node).ScreenRect().Overlaps(seen)) << name << " covers the hint";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, HintOnEveryShape,
+                         testing::Values(Vec2i{1024, 768}, Vec2i{1280, 800}, Vec2i{1920, 1080}, Vec2i{2520, 1080}));
 
 /// The id of the second parent in a saved cycle whose first is SmallBlue.
 class BrokenCycle : public Machines, public testing::WithParamInterface<int> {};

@@ -1,0 +1,20 @@
+#include "engine/ui/narrow_place.h"
+
+#include "engine/ui/ui_rect.h"
+
+void NarrowPlace::Describe(Type<NarrowPlace>& type) {
+    type.Field("narrowerThan", &NarrowPlace::narrowerThan)
+        .Field("at", &NarrowPlace::at)
+        .Watch("narrow", &NarrowPlace::narrow);
+}
+
+void NarrowPlace::OnLateFrame() {
+    const Node* parent = Owner().Parent();
+    if (!parent) return;
+    UiRect& rect = UiRect::Of(Owner());
+    if (!wideAt) wideAt = rect.AnchoredPosition();
+    const bool nowNarrow = UiRect::AreaOf(*parent).width < narrowerThan;
+    if (nowNarrow == narrow) return;
+    narrow = nowNarrow;
+    rect.SetAnchoredPosition(narrow ? at : *wideAt);
+}
