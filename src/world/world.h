@@ -202,8 +202,8 @@ public:
     Vec3 ApplyPosRestrictions(Vec3 pos) const;
     void AdjustAnimalPosBasedOnRoomBoundaries();
 
-    /// By its x alone.
-    static bool ObjectIsInCameraView(const Node& object);
+    /// By its x alone; with a margin, at least that far inside the view's edges.
+    static bool ObjectIsInCameraView(const Node& object, float margin = 0);
     /// The node of the nearest 2D collider at that point, or null. It looks past adults, so that one who is passing
     /// by does not spoil a drop.
     static Node* GetCollisionObject(Vec3 pos);

@@ -78,9 +78,10 @@ void World::AdjustAnimalPosBasedOnRoomBoundaries() {
     }
 }
 
-bool World::ObjectIsInCameraView(const Node& object) {
+bool World::ObjectIsInCameraView(const Node& object, float margin) {
     const Camera& camera = *Camera::Main();
-    return std::abs(object.Position().x - camera.Owner().Position().x) <= camera.orthographicSize * camera.Aspect();
+    return std::abs(object.Position().x - camera.Owner().Position().x) <=
+           camera.orthographicSize * camera.Aspect() - margin;
 }
 
 Node* World::GetCollisionObject(Vec3 pos) {

@@ -3,6 +3,14 @@
 #include "engine/core/frame.h"
 #include "world/world.h"
 
+namespace {
+
+/// A hand beside something that the screen's edge cuts would seem to point at whatever lies there instead, the buttons
+/// in the corners too, so the thing must stand this far inside the view.
+constexpr float LEAST_ROOM_TO_THE_EDGE = 1.5f;
+
+}  // namespace
+
 void HintManager::Describe(Type<HintManager>& type) {
     type.Field("showTime", &HintManager::showTime).Watch("state", &HintManager::state);
 }
@@ -18,7 +26,7 @@ void HintManager::RemoveHint(const Hint& hint) {
 
 bool HintManager::CanShowHint(const Hint& hint) {
     if (!instance || instance->state == HintManState::Show) return false;
-    if (!World::ObjectIsInCameraView(*hint.Owner().Parent())) return false;
+    if (!World::ObjectIsInCameraView(*hint.Owner().Parent(), LEAST_ROOM_TO_THE_EDGE)) return false;
     instance->state = HintManState::Show;
     return true;
 }

@@ -107,3 +107,17 @@ TEST_F(RoomJourney, OneHandAtATimePointsAtTheGiftsThatCanBeSeen) {
     }
     EXPECT_THAT(showings, testing::AllOf(testing::Ge(5), testing::Le(8)));
 }
+
+TEST_F(RoomJourney, NoHandPointsAtAGiftThatTheScreensEdgeCutsUntilItIsScrolledIntoView) {
+    constexpr float GIFT_X = 6;
+    Enter(SavedGame().Adult(UnicornTypes::SmallBlue, 0).Gifts({Gift(GiftboxType::ClothesRack, GIFT_X, -1)}));
+    // Half of the view is a little over 7 units wide.
+    ScrollTo(player, GIFT_X - 6.8f);
+    player.UntilGone("Hand", 5);
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        player.RunFrames();
+        ASSERT_EQ(player.Count("Hand"), 0) << "after " << frame << " frames";
+    }
+    ScrollTo(player, GIFT_X - 3);
+    player.Until("Hand", 20);
+}
