@@ -1,5 +1,6 @@
 #include "engine/ui/narrow_place.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 
 void NarrowPlace::Describe(Type<NarrowPlace>& type) {
@@ -9,11 +10,11 @@ void NarrowPlace::Describe(Type<NarrowPlace>& type) {
 }
 
 void NarrowPlace::OnLateFrame() {
-    const Node* parent = Owner().Parent();
-    if (!parent) return;
+    const Canvas* canvas = Canvas::Above(Owner());
+    if (!canvas) return;
     UiRect& rect = UiRect::Of(Owner());
     if (!wideAt) wideAt = rect.AnchoredPosition();
-    const bool nowNarrow = UiRect::AreaOf(*parent).width < narrowerThan;
+    const bool nowNarrow = canvas->GetRect().Width() < narrowerThan;
     if (nowNarrow == narrow) return;
     narrow = nowNarrow;
     rect.SetAnchoredPosition(narrow ? at : *wideAt);

@@ -1,4 +1,5 @@
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "host/native_action.h"
 #include "journeys/room/room_journey.h"
 #include "world/popups/popup_controller.h"
@@ -147,6 +148,29 @@ TEST_F(Popup, EachOneBlocksTheRoomAndGivesItBackByEitherButton) {
         }
     }
 }
+
+/// The screen's shapes, from 4:3 to 21:9.
+class PopupOnEveryShape : public Popup, public testing::WithParamInterface<Vec2i> {
+protected:
+    PopupOnEveryShape() { player.setup.size = GetParam(); }
+};
+
+TEST_P(PopupOnEveryShape, KeepsItsCloseButtonWhollyOnTheScreen) {
+    Enter(OneAdult().Set(keys::GAMES_UNLOCKED, 1));
+    const Vec2 screen = GetParam();
+    for (const char* opener : {"@VideoBox", "!World.Shop", "!World.GamesOpen"}) {
+        SCOPED_TRACE(opener);
+        Open(opener);
+        const Rect button = UiRect::Of(*player.Until("!PopupController.Close").node).ScreenRect();
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(button.Min(), Vec2(0))) &&
+                    glm::all(glm::lessThanEqual(button.Max(), screen)))
+            << button.x << " " << button.y << " " << button.width << " " << button.height;
+        Dismiss();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Popup, PopupOnEveryShape,
+                         testing::Values(Vec2i{1024, 768}, Vec2i{1920, 1080}, Vec2i{2520, 1080}));
 
 TEST_F(Popup, ANewOneClosesTheVideoOfferUnderIt) {
     Enter(OneAdult());
