@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_rect.h"
 #include "journeys/journey.h"
 #include "minigames/postcard/postcard_controller.h"
 #include "minigames/postcard/postcard_save.h"
@@ -194,6 +195,19 @@ TEST_F(Postcard, AStickerUnderAFingerHoldsTheHatBack) {
     Game().Send();
     player.RunFrames();
     EXPECT_EQ(player.Count("/Canvas/Hud/Game/SendTo"), 1);
+}
+
+TEST_F(Postcard, TheListOfRecipientsDarkensTheWholeOfAWideScreen) {
+    // So long a screen has a safe area narrower than itself.
+    player.setup.size = {2520, 1080};
+    Open(Grownups(PARTY_HAT_PRICE));
+    Choose(PARTY_HAT);
+    player.Tap("!PostcardController.Send");
+    player.Wait(0.5);
+    const Rect shade = UiRect::Of(*player.Until("/Canvas/Hud/Game/SendTo/Shade").node).ScreenRect();
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(shade.Min(), Vec2(0))) &&
+                glm::all(glm::greaterThanEqual(shade.Max(), Vec2(2520, 1080))))
+        << shade.x << " " << shade.y << " " << shade.width << " " << shade.height;
 }
 
 TEST_F(Postcard, ADragAlongTheStripScrollsItWithoutLiftingASticker) {
