@@ -339,7 +339,8 @@ TEST_F(Adults, AllThirtyOneLeftAloneForHalfAnHourNeitherStickNorStrayNorSink) {
     std::vector<Sighting> last(KIND_COUNT);
     std::set<AnimalState> seen;
     while (frame::Time() < 30 * 60) {
-        player.Wait(0.25);
+        // Each frame: a creature that ends one conversation may meet the next partner a frame later.
+        player.RunFrames();
         player.TakeSounds();
         for (int index = 0; index < KIND_COUNT; ++index) {
             const BaseAnimalBehaviour& animal = Adult(index);
