@@ -1,6 +1,9 @@
 #include "minigames/frame/arcade_game.h"
 
+#include "engine/core/frame.h"
+#include "engine/core/math.h"
 #include "engine/core/prefs.h"
+#include "engine/ui/canvas_group.h"
 #include "shell/channel/common.h"
 #include "shell/native/qv_utils.h"
 #include "world/audio/music_controller.h"
@@ -12,6 +15,9 @@
 #include "world/save/marrowfen.h"
 
 namespace {
+
+/// Of the counters' alpha, each second.
+constexpr float HUD_FADE_SPEED = 5;
 
 std::string& VideoOutcome() {
     return Marrowfen::Marrowfen::instance->currentGetFreeKey;
@@ -26,6 +32,7 @@ void ArcadeGame::Describe(Type<ArcadeGame>& type) {
         .Field("noAdsPopUp", &ArcadeGame::noAdsPopUp)
         .Field("winPopUp", &ArcadeGame::winPopUp)
         .Field("losePopUp", &ArcadeGame::losePopUp)
+        .Field("hud", &ArcadeGame::hud)
         .Field("noAds", &ArcadeGame::noAds)
         .Action("Restart", &ArcadeGame::Restart)
         .Action("ShowAd", &ArcadeGame::ShowAd)
@@ -34,7 +41,17 @@ void ArcadeGame::Describe(Type<ArcadeGame>& type) {
 
 void ArcadeGame::OnFrame() {
     if (awaitingVideo && !IsLeaving()) AwaitVideo();
+    FadeHudUnderPopups();
     MiniGame::OnFrame();
+}
+
+void ArcadeGame::FadeHudUnderPopups() {
+    if (!hud) return;
+    bool covered = false;
+    for (const Ref<PopupController>& popup : {watchAdPopUp, noAdsPopUp, winPopUp, losePopUp}) {
+        covered = covered || (popup && popup->Owner().IsActive());
+    }
+    hud->alpha = MoveTowards(hud->alpha, covered ? 0.0f : 1.0f, HUD_FADE_SPEED * frame::Delta());
 }
 
 void ArcadeGame::Back() {

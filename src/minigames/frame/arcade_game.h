@@ -3,6 +3,7 @@
 #include "minigames/frame/mini_game.h"
 #include "world/popups/popups.h"
 
+class CanvasGroup;
 class CoinsBar;
 class PopupController;
 
@@ -48,12 +49,16 @@ private:
     void Continue();
     void GiveUp();
     void ShowResult(PopupController& popup);
+    /// The game's own counters at the top of the screen would peek out under a popup's ribbon, so they fade while one
+    /// is open; the result popups show them themselves.
+    void FadeHudUnderPopups();
 
     const char* videoKey;
     Ref<PopupController> watchAdPopUp;
     Ref<PopupController> noAdsPopUp;
     Ref<PopupController> winPopUp;
     Ref<PopupController> losePopUp;
+    Ref<CanvasGroup> hud;
     /// Continuing costs no video.
     bool noAds = false;
     bool awaitingVideo = false;

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_rect.h"
 #include "journeys/jumper/jumper_journey.h"
 #include "minigames/jumper/jumper_platform.h"
@@ -128,6 +129,23 @@ TEST_F(Jumper, AFallCanBeContinuedByVideoAsOftenAsWantedOrDeclined) {
     player.Until("/Canvas/Popups/Lose", 2);
     EXPECT_EQ(Game().jumperState, JumperState::GAMEOVER);
     EXPECT_EQ(SavedData::GetInt(keys::JUMPER_HIGHSCORE), Game().Score());
+}
+
+TEST_F(Jumper, TheCountersAtTheTopFadeUnderThePopupsAndComeBackForTheNextGame) {
+    // The scene is loaded afresh for the next game.
+    const auto hudAlpha = [] { return scenes::FindByPath("/Canvas/Hud/Game")->Require<CanvasGroup>().alpha; };
+    Open(Endless());
+    EXPECT_EQ(hudAlpha(), 1);
+    FallOff();
+    UntilContinuePopup();
+    EXPECT_EQ(hudAlpha(), 0) << "the ribbon would lie across the score";
+    player.Tap("/Canvas/Popups/Continue/Card/Close");
+    player.Until("/Canvas/Popups/Lose", 2);
+    player.Wait(0.5);
+    EXPECT_EQ(hudAlpha(), 0);
+    player.Tap("!ArcadeGame.Restart");
+    player.Until(
+        "the counters", [&] { return hudAlpha() == 1; }, 4);
 }
 
 struct ScreenFit {
