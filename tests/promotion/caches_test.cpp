@@ -3,6 +3,7 @@
 #include "engine/core/folders.h"
 #include "engine/core/image.h"
 #include "engine/core/prefs.h"
+#include "engine/net/http.h"
 #include "engine/render/texture.h"
 #include "promotion/native_cached_file.h"
 #include "promotion/promotion_test.h"
@@ -28,14 +29,20 @@ TEST_F(Caches, APictureIsDownloadedOnceAndThenComesFromItsFile) {
     server.Route("/b/icon.png", {.body = Image(80, 40).EncodePng()});
     server.Route("/small.png", {.body = Image(64, 64).EncodePng()});
     PromoteManager& client = Client();
+    // Held, or a download could be over before the second ask, which then rightly has the picture.
+    server.Hold();
     for (const char* path : {"/a/icon.png", "/b/icon.png", "/small.png"}) {
         EXPECT_FALSE(client.GetTexture(server.Url(path)));
         EXPECT_FALSE(client.GetTexture(server.Url(path)));
     }
+    ASSERT_TRUE(RunUntil([&] { return server.Requests().size() == 3; }));
+    server.Release();
     ASSERT_TRUE(RunUntil([&] { return client.GetTexture(server.Url("/b/icon.png")) != nullptr; }));
-    RunUntil([&] { return client.GetTexture(server.Url("/a/icon.png")) != nullptr; });
+    ASSERT_TRUE(RunUntil([&] { return client.GetTexture(server.Url("/a/icon.png")) != nullptr; }));
     EXPECT_EQ(client.GetTexture(server.Url("/a/icon.png"))->Width(), 65);
     EXPECT_EQ(client.GetTexture(server.Url("/b/icon.png"))->Width(), 80);
+    ASSERT_TRUE(RunUntil([] { return http::ActiveCount() == 0; }));
+    RunFrames(2);
     EXPECT_FALSE(client.GetTexture(server.Url("/small.png")));
     EXPECT_EQ(server.Requests().size(), 3u);
 

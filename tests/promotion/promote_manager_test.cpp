@@ -60,9 +60,10 @@ TEST_F(Requests, TheEntryAndOfferRequestsCarryTheGameAndTheDeviceUnsigned) {
     EXPECT_NEAR(launched, localNow, 60);
     for (const TestServer::Request& request : sent) EXPECT_FALSE(request.headers.contains("sign"));
 
+    // The server has the request; the reply may still be on its way.
     EXPECT_TRUE(RunUntil([] { return PromoteManager::Instance()->isMoreGameEnabled(); }));
     EXPECT_TRUE(YUVEX::QVChannelUtils::IsAllowMoreGame());
-    EXPECT_TRUE(Client().isInterstitialReady());
+    ASSERT_TRUE(RunUntil([] { return Client().isInterstitialReady(); }));
     EXPECT_EQ(Client().currentInterstitial()->materialsPic.pic, "https://cdn.example/offer.png");
     EXPECT_FLOAT_EQ(Client().currentInterstitial()->videoJumpDelay, 2.5f);
 }

@@ -43,6 +43,7 @@ struct TestServer::State {
     std::map<std::string, std::function<Reply(const Request&)>> routes;
     std::vector<Request> requests;
     std::atomic<bool> closing = false;
+    std::atomic<bool> held = false;
     std::jthread thread;
 
     Reply Answer(const Request& request) {
@@ -50,6 +51,7 @@ struct TestServer::State {
         requests.push_back(request);
         const auto answer = routes[request.path];
         lock.unlock();
+        held.wait(true);
         return answer ? answer(request) : Reply{404};
     }
 
@@ -93,6 +95,7 @@ TestServer::TestServer(Security security) : state(std::make_unique<State>(securi
 TestServer::~TestServer() {
     state->closing = true;
     state->closing.notify_all();
+    Release();
     state->server->stop();
     state->thread.join();
 }
@@ -122,6 +125,15 @@ void TestServer::Stall(const std::string& path) {
         state->closing.wait(false);
         return Reply();
     });
+}
+
+void TestServer::Hold() {
+    state->held = true;
+}
+
+void TestServer::Release() {
+    state->held = false;
+    state->held.notify_all();
 }
 
 std::string TestServer::Url(const std::string& path) const {

@@ -48,6 +48,10 @@ public:
     void Serve(const std::string& path, Reply file, const std::string& modified = "Tue, 05 Jan 2027 09:00:00 GMT");
     /// Takes requests for a path and never answers them.
     void Stall(const std::string& path);
+    /// Takes requests and answers none of them until `Release`, so that a client cannot have a reply before it has
+    /// done what it does while it waits.
+    void Hold();
+    void Release();
 
     std::string Url(const std::string& path = "") const;
     std::vector<Request> Requests() const;
