@@ -1,3 +1,8 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "foundation/net/connector.h"
 #include "foundation/net/http_manager.h"
 #include "support/engine_test.h"
@@ -135,6 +140,27 @@ public:
     Connector connector;
 };
 
+/// A loopback port that is bound and never listens: a connection to it is refused, and while this lives no other
+/// program can start listening on it, as one could on the port of a server that has just closed.
+struct ClosedPort {
+    ClosedPort() {
+        sockaddr_in address{.sin_family = AF_INET};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (socket < 0 || bind(socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            throw std::runtime_error("cannot bind a loopback port");
+        }
+        port = ntohs(address.sin_port);
+    }
+    ~ClosedPort() { close(socket); }
+    ClosedPort(const ClosedPort&) = delete;
+    ClosedPort& operator=(const ClosedPort&) = delete;
+
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+};
+
 using Socket = EngineTest;
 
 TEST_F(Socket, SendsALargePackWholeReadsTheReplyAndReportsTheEndOnce) {
@@ -153,9 +179,10 @@ TEST_F(Socket, SendsALargePackWholeReadsTheReplyAndReportsTheEndOnce) {
     EXPECT_TRUE(caller.Trace().starts_with("<connected><sent>HTTP/1.1 200"));
 
     server.reset();
-    caller.connector.Connect("127.0.0.1", port);
+    const ClosedPort closed;
+    caller.connector.Connect("127.0.0.1", closed.port);
     EXPECT_TRUE(hears("Success><[Socket]  [SessionID:2] ---- OnConnected Error : Connection refused><refused>"));
-    caller.connector.Connect("nowhere", port);
+    caller.connector.Connect("nowhere", closed.port);
     EXPECT_TRUE(hears("[SessionID:3] ---- ConnectAsync Error : Invalid argument>"));
 }
 

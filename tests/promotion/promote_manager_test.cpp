@@ -160,9 +160,12 @@ TEST_F(Requests, TheGetAndTheBlockingPostReadTheirRepliesAndLogAnEmptyOne) {
     for (const char* path : {"/reply", "/empty", "/gone"}) {
         Client().StartRoutine(YUVEX::CommonRequests::RequestInfo(server.Url(path), take));
     }
-    ASSERT_TRUE(RunUntil([&] { return !Logged(LogLevel::Warning).empty() && got.size() == 2; }));
+    const auto emptyReplies = [&] {
+        return std::ranges::count(Logged(LogLevel::Error), server.Url("/empty") + "  <- MOREGAME: response->");
+    };
+    ASSERT_TRUE(RunUntil([&] { return !Logged(LogLevel::Warning).empty() && got.size() == 2 && emptyReplies() == 2; }));
     EXPECT_THAT(got, testing::ElementsAre("fine", "fine"));
-    EXPECT_EQ(std::ranges::count(Logged(LogLevel::Error), server.Url("/empty") + "  <- MOREGAME: response->"), 2);
+    EXPECT_EQ(emptyReplies(), 2);
     EXPECT_THAT(Logged(LogLevel::Warning), testing::ElementsAre(testing::HasSubstr("  \n< 404  <- MOREGAME: ")));
     const std::vector<TestServer::Request> sent = server.Requests();
     EXPECT_EQ(sent.front().method, "POST");
