@@ -1,3 +1,7 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "engine/assets/assets.h"
 #include "engine/core/prefs.h"
 #include "engine/net/http.h"
@@ -103,4 +107,23 @@ TEST_F(Application, TheRemoteConsoleServesTheLogOnLoopbackAndNothingElse) {
     EXPECT_EQ(get("127.0.0.2", "/").failure, HttpResponse::Failure::Network);
     remote_console::Stop();
     EXPECT_EQ(get("127.0.0.1", "/").failure, HttpResponse::Failure::Network);
+}
+
+TEST_F(Application, TheRemoteConsoleSharesNoPortWithAnotherProgram) {
+    // A listener that lets others of the same user listen beside it, as many servers do.
+    const int other = socket(AF_INET, SOCK_STREAM, 0);
+    const int yes = 1;
+    setsockopt(other, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes);
+    sockaddr_in address{.sin_family = AF_INET};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(other, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(other, 1), 0);
+    getsockname(other, reinterpret_cast<sockaddr*>(&address), &size);
+    const int port = ntohs(address.sin_port);
+
+    EXPECT_EQ(remote_console::Start(port, false), 0);
+    EXPECT_THAT(Logged(LogLevel::Warning), testing::Contains(HasSubstr(std::to_string(port))));
+    remote_console::Stop();
+    close(other);
 }

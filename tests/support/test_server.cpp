@@ -29,6 +29,11 @@ std::unique_ptr<httplib::Server> SelfSignedServer() {
     return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
 }
 
+void ListenAlone(socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
 }  // namespace
 
 struct TestServer::State {
@@ -38,7 +43,9 @@ struct TestServer::State {
 
     std::unique_ptr<httplib::Server> server;
     const std::string scheme;
-    int port = server->bind_to_any_port("127.0.0.1");
+    // The library's default options would let a program that asks for this port by number listen beside the server,
+    // and then take a share of its requests.
+    int port = server->set_socket_options(ListenAlone).bind_to_any_port("127.0.0.1");
     std::mutex mutex;
     std::map<std::string, std::function<Reply(const Request&)>> routes;
     std::vector<Request> requests;

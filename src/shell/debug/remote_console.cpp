@@ -15,6 +15,13 @@ namespace {
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr size_t KEPT_LINES = 2000;
 
+/// Only what lets a port be taken again right after a close. The library's own options would also let another
+/// socket of the same user listen on the port beside this one, and the kernel would then share the callers out.
+void ListenAlone(socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
 class Console : public Object {
 public:
     Console(int wantedPort, bool forwardLog) {
@@ -22,6 +29,9 @@ public:
         server.new_task_queue = [] { return new httplib::ThreadPool(2); };
         // So that stopping never waits for a browser's idle connection.
         server.set_keep_alive_max_count(1).set_keep_alive_timeout(1);
+        // The port is this console's alone: a port that another program listens on is not shared with it, so a
+        // second copy of the game cannot answer in the first one's place.
+        server.set_socket_options(ListenAlone);
         server.Get("/", [this](const httplib::Request&, httplib::Response& response) {
             response.set_content(Lines(), "text/plain; charset=utf-8");
         });
