@@ -53,7 +53,12 @@ Texture::Texture(Image pixels, Sampling sampling) : Texture({pixels.width, pixel
 }
 
 Texture::~Texture() {
-    gpu::Discard(gpu::Resource::Texture, handle);
+    LetGo();
+}
+
+void Texture::LetGo() {
+    gpu::Discard(gpu::Resource::Texture, std::exchange(handle, 0));
+    residentInAll -= std::exchange(resident, 0);
 }
 
 std::shared_ptr<Texture> Texture::FromFile(std::string bytes, Sampling sampling) {
@@ -97,7 +102,7 @@ void Texture::Update(int x, int y, const Image& patch) {
 }
 
 void Texture::Unload() {
-    gpu::Discard(gpu::Resource::Texture, std::exchange(handle, 0));
+    LetGo();
     mipmapsStale = true;
 }
 
@@ -122,5 +127,8 @@ void Texture::Upload() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, sampling.mipmaps ? SMALLEST_MIPMAP_LEVEL : 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // A chain of mipmaps adds a third.
+    resident = int64_t{4} * width * height * (sampling.mipmaps ? 4 : 3) / 3;
+    residentInAll += resident;
     SendToBoundTexture(0, 0, Texture::ReadPixels());
 }

@@ -52,6 +52,8 @@ public:
 
     /// Frees the driver's copy of the pixels, which is made again when the texture is next drawn.
     void Unload();
+    /// What the textures sent to GL take there, mipmaps included: the bulk of a game's memory.
+    static int64_t ResidentBytes() { return residentInAll; }
 
     /// The GL name of the texture, up to date and with premultiplied alpha.
     unsigned Handle() const;
@@ -62,6 +64,7 @@ protected:
 
 private:
     void Upload() const;
+    void LetGo();
 
     int width;
     int height;
@@ -72,4 +75,6 @@ private:
     std::optional<Image> image;
     mutable unsigned handle = 0;
     mutable bool mipmapsStale = true;
+    mutable int64_t resident = 0;
+    static inline int64_t residentInAll = 0;
 };

@@ -309,6 +309,29 @@ TEST_F(Drawing, ATextureShowsPatchesMadeBeforeAndAfterItWasFirstDrawn) {
     EXPECT_THROW(texture->Update(300, 0, Image(256, 1)), std::out_of_range);
 }
 
+TEST_F(Drawing, WhatTexturesTakeInGLIsCountedFromTheirFirstDrawingUntilTheyGo) {
+    const int64_t before = Texture::ResidentBytes();
+    auto plain = std::make_shared<Texture>(Image(64, 32, WHITE), Sampling{.mipmaps = false});
+    auto smooth = std::make_shared<Texture>(Image(64, 64, RED));
+    EXPECT_EQ(Texture::ResidentBytes(), before) << "nothing is sent before it is drawn";
+    SpriteRenderer& first = AddPatch(WHITE);
+    SpriteRenderer& second = AddPatch(WHITE);
+    first.sprite = Sprite::FromTexture(plain);
+    second.sprite = Sprite::FromTexture(smooth);
+    Screen();
+    EXPECT_EQ(Texture::ResidentBytes(), before + 64 * 32 * 4 + 64 * 64 * 4 * 4 / 3);
+    plain->Unload();
+    EXPECT_EQ(Texture::ResidentBytes(), before + 64 * 64 * 4 * 4 / 3);
+    Screen();
+    EXPECT_EQ(Texture::ResidentBytes(), before + 64 * 32 * 4 + 64 * 64 * 4 * 4 / 3) << "drawn again, sent again";
+    first.Owner().Destroy();
+    second.Owner().Destroy();
+    RunFrames(1);
+    plain.reset();
+    smooth.reset();
+    EXPECT_EQ(Texture::ResidentBytes(), before);
+}
+
 TEST_F(Drawing, ALineKeepsItsWidthRoundACornerAndIgnoresItsNode) {
     Node& line = AddComponent("LineRenderer", R"("points": [[-1.5, 1.5], [1.5, 1.5], [1.5, -0.5]], "width": 0.5,
                                                  "startColor": "#0f0", "endColor": "#0f0")");

@@ -5,6 +5,7 @@
 
 #include "creatures/adult/animal_state.h"
 #include "engine/core/names.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "journeys/endurance/endurance.h"
 #include "journeys/journey.h"
@@ -171,10 +172,12 @@ TEST_P(Endurance, AMonkeyFindsNoCrashStuckCreatureDeadScreenOrGrowth) {
         int& nodes = (first ? nodesAtFirst : nodesAtLast)[scene];
         nodes = std::max(nodes, player.Stats()["nodes"].AsInt());
         double& mebibytes = (first ? mebibytesAtFirst : mebibytesAtLast)[scene];
-        mebibytes = std::max(mebibytes, ResidentMiB());
+        const double pictures = static_cast<double>(Texture::ResidentBytes()) / (1 << 20);
+        mebibytes = std::max(mebibytes, ResidentMiB() - pictures);
     }
-    // Memory is the whole process's, so it is only compared when the second half went nowhere new. The sanitizers
-    // keep freed memory aside, so there it says nothing.
+    // Memory is the whole process's, less what the pictures sent to GL take: pages stay for the run once shown, so a
+    // page first shown in the second half is no growth. It is only compared when the second half went nowhere new.
+    // The sanitizers keep freed memory aside, so there it says nothing.
     const bool sameScenes =
         std::ranges::all_of(nodesAtLast, [&](const auto& each) { return nodesAtFirst.contains(each.first); });
     const auto most = [](const std::map<std::string, double>& each) {
