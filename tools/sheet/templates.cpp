@@ -26,6 +26,7 @@ void KeepWhatIsSeen(Value& node) {
 Rect DrawnArea(Node& root) {
     Rect area;
     for (const Renderer* renderer : root.GetAllInChildren<Renderer>()) {
+        if (!renderer) continue;
         const auto* figure = dynamic_cast<const RigRenderer*>(renderer);
         const Bounds bounds = figure && figure->rig ? figure->rig->WorldBounds() : renderer->WorldBounds();
         area = Union(area, Rect::FromCorners(bounds.min, bounds.max));
