@@ -72,7 +72,8 @@ TEST_F(Pipeline, PicturesBecomeSpritesOnSharedPages) {
     bar.Erase("region");
     EXPECT_EQ(bar, Value::FromJson(R"({"texture": "atlas/room-0", "size": [40, 20], "pivot": [0.25, 0],
                                        "border": [1, 2, 3, 4], "outline": [[0, 0, 40, 0, 40, 10, 0, 10]]})"));
-    EXPECT_EQ(Texel("toys/kit/bar", 0, 0), (Pixel{255, 255, 255, 51}));
+    // Pages keep premultiplied colours: white at a fifth of full cover.
+    EXPECT_EQ(Texel("toys/kit/bar", 0, 0), (Pixel{51, 51, 51, 51}));
     EXPECT_EQ(Texel("toys/kit/bar", 41, 21), (Pixel{0, 255, 0, 255}));
     EXPECT_EQ(Texel("garden/red", 11, 11), (Pixel{255, 0, 0, 255}));
 }

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -68,4 +69,25 @@ std::string Image::EncodePng() const {
 
 void Image::FlipRows() {
     for (int y = 0; y < height / 2; ++y) std::swap_ranges(&At(0, y), &At(0, y) + width, &At(0, height - 1 - y));
+}
+
+void Premultiply(std::span<Pixel> pixels) {
+    // level * alpha / 255 rounded to the nearest, without a division or a branch: this runs over every texel of a page.
+    const auto scale = [](unsigned level, unsigned alpha) {
+        const unsigned product = level * alpha + 128;
+        return static_cast<uint8_t>((product + (product >> 8)) >> 8);
+    };
+    for (Pixel& pixel : pixels) {
+        pixel = {scale(pixel.r, pixel.a), scale(pixel.g, pixel.a), scale(pixel.b, pixel.a), pixel.a};
+    }
+}
+
+void Unpremultiply(std::span<Pixel> pixels) {
+    for (Pixel& pixel : pixels) {
+        if (pixel.a == 0 || pixel.a == UINT8_MAX) continue;
+        const auto scale = [&](uint8_t level) {
+            return static_cast<uint8_t>(std::min((level * UINT8_MAX + pixel.a / 2) / pixel.a, int{UINT8_MAX}));
+        };
+        pixel = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,3 +37,7 @@ struct Image {
     const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     void FlipRows();
 };
+
+/// GL keeps colours multiplied by their alpha. These turn straight pixels into such and back, rounding to the nearest.
+void Premultiply(std::span<Pixel> pixels);
+void Unpremultiply(std::span<Pixel> pixels);

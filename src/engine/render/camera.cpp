@@ -104,7 +104,8 @@ void Camera::Render() const {
 
 void Camera::RenderTo(RenderTexture& texture) const {
     const CameraView view = View(static_cast<float>(texture.Width()) / static_cast<float>(texture.Height()));
-    const DrawList& list = DrawQueue::Collect(view);
+    static DrawQueue queue;
+    const DrawList& list = queue.Collect(view);
     if (clears) texture.Clear(background);
     if (!list.Batches().empty()) gpu::Draw(texture.Open(), list, view.worldToClip);
 }

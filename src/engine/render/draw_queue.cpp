@@ -19,25 +19,24 @@ const DrawList& DrawQueue::CollectOverlays() {
 
 template <class Filter>
 const DrawList& DrawQueue::Gather(Filter isWanted) {
-    static DrawQueue queue;
-    queue.items.clear();
+    items.clear();
     for (Renderer* renderer : Renderer::All()) {
         Guarded([&] {
-            if (isWanted(*renderer)) queue.Add(*renderer, false);
+            if (isWanted(*renderer)) Add(*renderer, false);
         });
     }
-    for (const auto& [node, group] : SortingGroup::Running()) queue.Add(*group, true);
+    for (const auto& [node, group] : SortingGroup::Running()) Add(*group, true);
 
     const auto isBehind = [](const Item& a, const Item& b) {
         if (a.within != b.within) return std::less()(a.within, b.within);
         return std::tie(a.layer, a.order, a.nearness, a.birthOrder) <
                std::tie(b.layer, b.order, b.nearness, b.birthOrder);
     };
-    if (!std::ranges::is_sorted(queue.items, isBehind)) std::ranges::sort(queue.items, isBehind);
+    if (!std::ranges::is_sorted(items, isBehind)) std::ranges::sort(items, isBehind);
 
-    queue.list.Clear();
-    queue.Emit(nullptr);
-    return queue.list;
+    list.Clear();
+    Emit(nullptr);
+    return list;
 }
 
 const SortingGroup* DrawQueue::GroupAround(const Node* node) {

@@ -13,9 +13,9 @@ struct CameraView;
 /// Puts renderers in drawing order and gathers their triangles. Private to engine/render.
 class DrawQueue {
 public:
-    // The list is good until the next call.
-    static const DrawList& Collect(const CameraView& view);
-    static const DrawList& CollectOverlays();
+    /// The list is good until the next collection by the same queue.
+    const DrawList& Collect(const CameraView& view);
+    const DrawList& CollectOverlays();
 
 private:
     /// A renderer, or a whole group.
@@ -30,7 +30,7 @@ private:
     };
 
     template <class Filter>
-    static const DrawList& Gather(Filter isWanted);
+    const DrawList& Gather(Filter isWanted);
     static const SortingGroup* GroupAround(const Node* node);
     void Add(Sortable& subject, bool isGroup);
     void Emit(const SortingGroup* group);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <ranges>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
@@ -212,12 +213,31 @@ void Clear(const Surface& surface, Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void PrepareTextures(std::span<const DrawList* const> lists) {
+    static std::vector<const Texture*> textures;
+    textures.clear();
+    for (const DrawList* list : lists) {
+        for (const DrawList::Batch& batch : list->Batches()) {
+            textures.insert(textures.end(), batch.pages.begin(), batch.pages.begin() + batch.pageCount);
+            if (!batch.material) continue;
+            for (const auto& property : batch.material->Properties() | std::views::values) {
+                if (const auto* texture = std::get_if<std::shared_ptr<Texture>>(&property))
+                    textures.push_back(texture->get());
+            }
+        }
+    }
+    const DriverTime timed;
+    Texture::Prepare(textures);
+}
+
 int Draw(const Surface& surface, const DrawList& list, const Mat4& worldToClip) {
     const DriverTime timed;
     CollectGarbage();
     const std::span<const DrawList::Batch> batches = list.Batches();
     if (batches.empty()) return 0;
 
+    const DrawList* const drawn[] = {&list};
+    PrepareTextures(drawn);
     static const VertexStream stream;
     stream.Fill(list);
     BindSurface(surface);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/core/math.h"
 
@@ -23,8 +24,12 @@ Mat4 PixelsToClip(Vec2i size);
 void Clear(const Surface& surface, Color color);
 /// Answers the number of draw calls.
 int Draw(const Surface& surface, const DrawList& list, const Mat4& worldToClip);
+/// Sends to GL the textures of these lists that are not there yet, all together, which is quicker than one by one as
+/// `Draw` meets them.
+void PrepareTextures(std::span<const DrawList* const> lists);
 
-/// Processor seconds that this thread has spent in `Clear` and `Draw`, which are almost all GL calls.
+/// Processor seconds that this thread has spent in `Clear`, `Draw` and `PrepareTextures`, which are almost all GL calls
+/// and the decoding of pictures for them.
 double DriverSeconds();
 
 /// Frees a GL object at the next drawing. Not at once: its owner may be a static that outlives the driver.

@@ -1,5 +1,7 @@
 #include "engine/render/render.h"
 
+#include <deque>
+
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -11,24 +13,50 @@ namespace {
 
 int screenDrawCalls = 0;
 
-void DrawCameras(const gpu::Surface& surface, bool overOverlays, bool& blank) {
-    for (const Camera* camera : Camera::All()) {
-        if (camera->targetTexture || camera->overOverlays != overOverlays) continue;
-        if (camera->clears || blank)
-            gpu::Clear(surface, camera->clears ? camera->background.WithAlpha(1) : Color::Black());
-        blank = false;
-        const CameraView view = camera->View();
-        screenDrawCalls += gpu::Draw(surface, DrawQueue::Collect(view), view.worldToClip);
-    }
-}
+/// One camera's part of the screen, or the overlays'.
+struct Pass {
+    const Camera* camera;
+    const DrawList* list;
+    Mat4 worldToClip;
+};
 
 void DrawScreen(const gpu::Surface& surface) {
+    // Every pass is collected before any is drawn, so that the pages new to this picture are decoded together.
+    static std::deque<DrawQueue> queues;
+    static std::vector<Pass> passes;
+    static std::vector<const DrawList*> lists;
+    passes.clear();
+    const auto collect = [&](const Camera* camera) {
+        if (queues.size() == passes.size()) queues.emplace_back();
+        DrawQueue& queue = queues[passes.size()];
+        if (!camera) {
+            passes.push_back({nullptr, &queue.CollectOverlays(), gpu::PixelsToClip(surface.size)});
+            return;
+        }
+        const CameraView view = camera->View();
+        passes.push_back({camera, &queue.Collect(view), view.worldToClip});
+    };
+    for (const bool overOverlays : {false, true}) {
+        for (const Camera* camera : Camera::All()) {
+            if (!camera->targetTexture && camera->overOverlays == overOverlays) collect(camera);
+        }
+        if (!overOverlays) collect(nullptr);
+    }
+    lists.clear();
+    for (const Pass& pass : passes) lists.push_back(pass.list);
+    gpu::PrepareTextures(lists);
+
     screenDrawCalls = 0;
     bool blank = true;
-    DrawCameras(surface, false, blank);
-    if (std::exchange(blank, false)) gpu::Clear(surface, Color::Black());
-    screenDrawCalls += gpu::Draw(surface, DrawQueue::CollectOverlays(), gpu::PixelsToClip(surface.size));
-    DrawCameras(surface, true, blank);
+    for (const Pass& pass : passes) {
+        if (pass.camera && (pass.camera->clears || blank)) {
+            gpu::Clear(surface, pass.camera->clears ? pass.camera->background.WithAlpha(1) : Color::Black());
+        } else if (!pass.camera && blank) {
+            gpu::Clear(surface, Color::Black());
+        }
+        blank = false;
+        screenDrawCalls += gpu::Draw(surface, *pass.list, pass.worldToClip);
+    }
 }
 
 }  // namespace

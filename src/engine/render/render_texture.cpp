@@ -4,20 +4,6 @@
 
 #include "engine/render/draw_list.h"
 
-namespace {
-
-void Unpremultiply(Image& image) {
-    for (Pixel& pixel : image.pixels) {
-        if (pixel.a == 0 || pixel.a == 255) continue;
-        const auto scale = [&](uint8_t level) {
-            return static_cast<uint8_t>(std::min((level * 255 + pixel.a / 2) / pixel.a, 255));
-        };
-        pixel = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
-    }
-}
-
-}  // namespace
-
 RenderTexture::RenderTexture(int width, int height, Sampling sampling) : Texture({width, height}, nullptr, sampling) {}
 
 RenderTexture::~RenderTexture() {
@@ -49,7 +35,7 @@ Image RenderTexture::ReadPixels(Vec2i corner, Vec2i extent) const {
     Image pixels(std::max(extent.x, 0), std::max(extent.y, 0));
     glBindFramebuffer(GL_FRAMEBUFFER, Surface().framebuffer);
     glReadPixels(corner.x, corner.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
-    Unpremultiply(pixels);
+    Unpremultiply(pixels.pixels);
     return pixels;
 }
 

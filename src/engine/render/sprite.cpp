@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <mutex>
+
 #include "engine/render/texture.h"
 #include "engine/scene/codec.h"
 
@@ -11,7 +13,8 @@ struct AtlasPage : Asset {
     static std::string FileName(std::string_view name) { return std::string(name) + ".png"; }
     static std::shared_ptr<AtlasPage> Decode(const AssetEntry& entry) {
         auto page = std::make_shared<AtlasPage>();
-        page->texture = Texture::FromFile(entry.Read());
+        // The packer keeps the pictures' colours premultiplied, as GL wants them.
+        page->texture = Texture::FromFile(entry.Read(), {}, Alpha::Premultiplied);
         if (!page->texture) throw DataError("it is no PNG");
         return page;
     }
@@ -45,13 +48,18 @@ std::vector<Vec2> ReadLoop(const Value& value) {
     return loop;
 }
 
-/// Pictures that are cut out together share a page as a rule, and decoding one is slow.
-const Image& PixelsOfPage(const std::shared_ptr<Texture>& page) {
+/// Pictures that are cut out together share a page as a rule, and decoding one is slow. Cut-outs may be decoded on
+/// several threads at once.
+void CropFromPage(const std::shared_ptr<Texture>& page, Vec2i corner, Image& part) {
+    static std::mutex mutex;
     static std::weak_ptr<Texture> lastPage;
     static Image lastPixels;
-    if (lastPage.lock() != page || page->Name().empty()) lastPixels = page->ReadPixels();
+    const std::lock_guard lock(mutex);
+    if (lastPage.lock() != page || page->Name().empty()) lastPixels = page->ReadStoredPixels();
     lastPage = page;
-    return lastPixels;
+    for (int row = 0; row < part.height; ++row) {
+        std::copy_n(&lastPixels.At(corner.x, corner.y + row), part.width, &part.At(0, row));
+    }
 }
 
 }  // namespace
@@ -97,14 +105,11 @@ std::shared_ptr<Texture> Sprite::CutOut() const {
     const Vec2i corner = glm::round(glm::clamp(uv.Min() * pageSize, Vec2(0), pageSize - 1.0f));
     const Vec2i end = glm::round(glm::clamp(uv.Max() * pageSize, Vec2(corner + 1), pageSize));
     const auto crop = [page = texture, corner, texels = end - corner] {
-        const Image& whole = PixelsOfPage(page);
         Image part(texels.x, texels.y);
-        for (int row = 0; row < part.height; ++row) {
-            std::copy_n(&whole.At(corner.x, corner.y + row), part.width, &part.At(0, row));
-        }
+        CropFromPage(page, corner, part);
         return part;
     };
-    auto cutOut = std::make_shared<Texture>(end - corner, crop);
+    auto cutOut = std::make_shared<Texture>(end - corner, crop, Sampling{}, texture->StoredAlpha());
     cutOut->SetSize(size);
     cutOut->SetName(Name());
     return cutOut;

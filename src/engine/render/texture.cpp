@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <deque>
+#include <future>
 #include <stdexcept>
 #include <utility>
 
@@ -14,21 +17,19 @@ namespace {
 
 /// Smaller levels would blur neighbours in an atlas into each other.
 constexpr int SMALLEST_MIPMAP_LEVEL = 3;
+/// What is quicker decoded here than a thread is started.
+constexpr int64_t SMALL_BYTES = int64_t{1} << 20;
+/// How much may be decoded at once for one picture.
+constexpr int64_t DECODING_BYTES = int64_t{96} << 20;
 
-void Premultiply(Image& image) {
-    // level * alpha / 255 rounded to the nearest, without a division or a branch: this runs over every texel of a page.
-    const auto scale = [](unsigned level, unsigned alpha) {
-        const unsigned product = level * alpha + 128;
-        return static_cast<uint8_t>((product + (product >> 8)) >> 8);
-    };
-    for (Pixel& pixel : image.pixels) {
-        pixel = {scale(pixel.r, pixel.a), scale(pixel.g, pixel.a), scale(pixel.b, pixel.a), pixel.a};
-    }
+void SendToBoundTexture(int x, int y, const Image& premultiplied) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.pixels.data());
 }
 
-void SendToBoundTexture(int x, int y, Image image) {
-    Premultiply(image);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+Image Premultiplied(Image image) {
+    Premultiply(image.pixels);
+    return image;
 }
 
 }  // namespace
@@ -41,11 +42,12 @@ std::shared_ptr<Texture> Texture::Decode(const AssetEntry& entry) {
     return Sprite::Decode(entry)->CutOut();
 }
 
-Texture::Texture(Vec2i texels, std::function<Image()> source, Sampling sampling)
+Texture::Texture(Vec2i texels, std::function<Image()> source, Sampling sampling, Alpha alpha)
     : width(std::max(texels.x, 1)),
       height(std::max(texels.y, 1)),
       size(width, height),
       sampling(sampling),
+      alpha(alpha),
       source(std::move(source)) {}
 
 Texture::Texture(Image pixels, Sampling sampling) : Texture({pixels.width, pixels.height}, nullptr, sampling) {
@@ -61,7 +63,7 @@ void Texture::LetGo() {
     residentInAll -= std::exchange(resident, 0);
 }
 
-std::shared_ptr<Texture> Texture::FromFile(std::string bytes, Sampling sampling) {
+std::shared_ptr<Texture> Texture::FromFile(std::string bytes, Sampling sampling, Alpha alpha) {
     const std::optional<Vec2i> texels = Image::Measure(bytes);
     if (!texels) {
         logs::Error("A picture file is damaged");
@@ -72,7 +74,7 @@ std::shared_ptr<Texture> Texture::FromFile(std::string bytes, Sampling sampling)
         logs::Error("A picture file of {}x{} pixels is damaged", texels.x, texels.y);
         return Image(texels.x, texels.y);
     };
-    return std::make_shared<Texture>(*texels, std::move(decode), sampling);
+    return std::make_shared<Texture>(*texels, std::move(decode), sampling, alpha);
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
@@ -81,8 +83,20 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 Image Texture::ReadPixels() const {
+    Image pixels = ReadStoredPixels();
+    if (alpha == Alpha::Premultiplied) Unpremultiply(pixels.pixels);
+    return pixels;
+}
+
+Image Texture::ReadStoredPixels() const {
     if (image) return *image;
     return source ? source() : Image(width, height);
+}
+
+Image Texture::PixelsForGl() const {
+    Image pixels = ReadStoredPixels();
+    if (alpha == Alpha::Straight) Premultiply(pixels.pixels);
+    return pixels;
 }
 
 void Texture::Update(int x, int y, const Image& patch) {
@@ -91,13 +105,15 @@ void Texture::Update(int x, int y, const Image& patch) {
     }
     if (patch.pixels.empty()) return;
     if (source) image = std::exchange(source, nullptr)();
+    const Image premultiplied = Premultiplied(patch);
     if (image) {
+        const Image& stored = alpha == Alpha::Premultiplied ? premultiplied : patch;
         for (int row = 0; row < patch.height; ++row)
-            std::copy_n(&patch.At(0, row), patch.width, &image->At(x, y + row));
+            std::copy_n(&stored.At(0, row), patch.width, &image->At(x, y + row));
         if (!handle) return;
     }
     glBindTexture(GL_TEXTURE_2D, Handle());
-    SendToBoundTexture(x, y, patch);
+    SendToBoundTexture(x, y, premultiplied);
     MarkChanged();
 }
 
@@ -107,7 +123,10 @@ void Texture::Unload() {
 }
 
 unsigned Texture::Handle() const {
-    if (!handle) Upload();
+    if (!handle) {
+        MakeRoom();
+        Send(PixelsForGl());
+    }
     if (mipmapsStale && sampling.mipmaps) {
         glBindTexture(GL_TEXTURE_2D, handle);
         glGenerateMipmap(GL_TEXTURE_2D);
@@ -116,7 +135,41 @@ unsigned Texture::Handle() const {
     return handle;
 }
 
-void Texture::Upload() const {
+void Texture::Prepare(std::span<const Texture* const> textures) {
+    const auto isWaiting = [](const Texture* texture) { return texture && texture->IsWaiting(); };
+    // Most pictures need nothing new, and then this allocates nothing.
+    if (std::ranges::none_of(textures, isWaiting)) return;
+    std::vector<const Texture*> waiting;
+    for (const Texture* texture : textures) {
+        if (isWaiting(texture) && std::ranges::find(waiting, texture) == waiting.end()) waiting.push_back(texture);
+    }
+    const auto bytes = [](const Texture* texture) { return int64_t{4} * texture->width * texture->height; };
+    int64_t waitingBytes = 0;
+    for (const Texture* texture : waiting) waitingBytes += bytes(texture);
+    if (waitingBytes < SMALL_BYTES) return;
+
+    // Pages are decoded on threads of their own while GL makes room for them here, which takes as long: most of
+    // either is the first touch of fresh memory. Only a few at a time, since a decoded page is as big as it is in GL.
+    std::deque<std::future<Image>> decoding;
+    size_t launched = 0;
+    int64_t decodingBytes = 0;
+    for (size_t next = 0; next < waiting.size(); ++next) {
+        while (launched < waiting.size() &&
+               (launched == next || decodingBytes + bytes(waiting[launched]) <= DECODING_BYTES)) {
+            const Texture* texture = waiting[launched++];
+            decodingBytes += bytes(texture);
+            decoding.push_back(std::async(std::launch::async, [texture] { return texture->PixelsForGl(); }));
+        }
+        if (next == 0) {
+            for (const Texture* texture : waiting) texture->MakeRoom();
+        }
+        waiting[next]->Send(decoding.front().get());
+        decoding.pop_front();
+        decodingBytes -= bytes(waiting[next]);
+    }
+}
+
+void Texture::MakeRoom() const {
     gl_context::Ensure();
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
@@ -130,5 +183,9 @@ void Texture::Upload() const {
     // A chain of mipmaps adds a third.
     resident = int64_t{4} * width * height * (sampling.mipmaps ? 4 : 3) / 3;
     residentInAll += resident;
-    SendToBoundTexture(0, 0, Texture::ReadPixels());
+}
+
+void Texture::Send(const Image& premultiplied) const {
+    glBindTexture(GL_TEXTURE_2D, handle);
+    SendToBoundTexture(0, 0, premultiplied);
 }

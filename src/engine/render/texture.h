@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/assets/asset.h"
@@ -17,6 +18,9 @@ struct Sampling {
     bool repeat = false;
 };
 
+/// What the pixels that a texture is made from hold. GL always has them premultiplied.
+enum class Alpha { Straight, Premultiplied };
+
 /// Pixels that can be drawn. A texture is decoded and sent to the graphics driver when it is first drawn, so making or
 /// loading one needs no GL. Texture coordinates run from (0, 0) at the bottom-left to (1, 1) at the top-right.
 class Texture : public Asset {
@@ -27,15 +31,16 @@ public:
     static std::shared_ptr<Texture> Decode(const AssetEntry& entry);
 
     explicit Texture(Image pixels, Sampling sampling = {});
-    /// `source` is asked for the pixels whenever they are needed, so that none are kept in memory.
-    Texture(Vec2i texels, std::function<Image()> source, Sampling sampling = {});
+    /// `source` is asked for the pixels whenever they are needed, so that none are kept in memory. It may be asked on
+    /// any thread, and touches no GL.
+    Texture(Vec2i texels, std::function<Image()> source, Sampling sampling = {}, Alpha alpha = Alpha::Straight);
     ~Texture() override;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     /// From the bytes of a PNG or JPEG; none, with a logged error, when their header is damaged. Damage further in
     /// shows when the pixels are needed: that is logged too, and the texture is then transparent.
-    static std::shared_ptr<Texture> FromFile(std::string bytes, Sampling sampling = {});
+    static std::shared_ptr<Texture> FromFile(std::string bytes, Sampling sampling = {}, Alpha alpha = Alpha::Straight);
     static const std::shared_ptr<Texture>& White();
 
     /// In texels.
@@ -45,8 +50,11 @@ public:
     Vec2 Size() const { return size; }
     void SetSize(Vec2 picturePixels) { size = picturePixels; }
 
-    /// A copy of the pixels.
+    /// A copy of the pixels, with straight alpha.
     virtual Image ReadPixels() const;
+    /// A copy of the pixels as the texture keeps them, which is quicker for a premultiplied one.
+    Image ReadStoredPixels() const;
+    Alpha StoredAlpha() const { return alpha; }
     /// Overwrites the texels from (x, y) rightwards and upwards. Throws when the patch does not fit.
     void Update(int x, int y, const Image& patch);
 
@@ -57,19 +65,28 @@ public:
 
     /// The GL name of the texture, up to date and with premultiplied alpha.
     unsigned Handle() const;
+    /// Sends to GL those of these that are not there yet, decoding their pixels side by side: the first picture of a
+    /// scene needs several pages at once.
+    static void Prepare(std::span<const Texture* const> textures);
 
 protected:
     /// Tells the texture that GL has drawn into it.
     void MarkChanged() const { mipmapsStale = true; }
 
 private:
-    void Upload() const;
+    bool IsWaiting() const { return !handle && source; }
+    /// The pixels premultiplied, as GL takes them. As thread-safe as `source`.
+    Image PixelsForGl() const;
+    /// Makes the texture in GL, with room for the pixels but none yet.
+    void MakeRoom() const;
+    void Send(const Image& premultiplied) const;
     void LetGo();
 
     int width;
     int height;
     Vec2 size;
     Sampling sampling;
+    Alpha alpha = Alpha::Straight;
     /// The pixels are in one of these two, or for a `RenderTexture` in neither.
     std::function<Image()> source;
     std::optional<Image> image;

@@ -220,6 +220,33 @@ TEST_F(Drawing, TranslucentTexelsOverBlackGiveTheirLevelTimesTheirAlphaRounded) 
     }
 }
 
+TEST_F(Drawing, PremultipliedPicturesAreDrawnAsTheyAreAndReadBackStraight) {
+    const auto page = Texture::FromFile(Image(1, 1, {100, 100, 100, 128}).EncodePng(), {}, Alpha::Premultiplied);
+    const auto cutOut = Sprite::FromTexture(page)->CutOut();
+    SpriteRenderer& patch = AddPatch(WHITE);
+    for (const auto& texture : {page, cutOut}) {
+        patch.sprite = Sprite::FromTexture(texture);
+        EXPECT_EQ(Middle(), (Pixel{100, 100, 100, 255}));
+        EXPECT_EQ(texture->ReadPixels().At(0, 0), (Pixel{199, 199, 199, 128}));
+    }
+}
+
+TEST_F(Drawing, NewPicturesOfOneFrameAreDecodedTogetherAndEachShowsItsOwn) {
+    // Files and cut-outs of one file, all first drawn in the same picture.
+    const auto file = [](Pixel colour) { return Texture::FromFile(Image(1, 1, colour).EncodePng()); };
+    const auto page = Texture::FromFile(AtlasPng(), {}, Alpha::Premultiplied);
+    const std::shared_ptr<Texture> textures[] = {file(RED), file(GREEN),
+                                                 Sprite::FromTexture(page, {16, 88, 16, 16}, Vec2(0.5f))->CutOut(),
+                                                 Sprite::FromTexture(page, {32, 104, 16, 16}, Vec2(0.5f))->CutOut()};
+    for (int index = 0; index < 4; ++index) {
+        SpriteRenderer& patch = AddPatch(WHITE);
+        patch.sprite = Sprite::FromTexture(textures[index]);
+        patch.size = Vec2(1, 4);
+        patch.Owner().SetPosition({index - 1.5f, 0, 0});
+    }
+    EXPECT_EQ(Screen(), "RGBG/RGBG/RGBG/RGBG");
+}
+
 TEST_F(Drawing, CamerasStackByDepthAndSeeOnlyTheirLayers) {
     Camera& backdrop = AddCamera();
     backdrop.depth = -1;

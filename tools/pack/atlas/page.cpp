@@ -8,19 +8,9 @@
 namespace {
 
 constexpr int CHANNELS = 4;
-constexpr int OPAQUE = 255;
 constexpr int EXTRUSION = 4;
 /// Beyond this, pages take much longer to write and shrink very little.
 constexpr int COMPRESSION_LEVEL = 4;
-
-void CopyUnpremultiplied(const uint8_t* from, uint8_t* to) {
-    std::memcpy(to, from, CHANNELS);
-    const int alpha = from[3];
-    if (alpha == 0 || alpha == OPAQUE) return;
-    for (int channel = 0; channel < 3; ++channel) {
-        to[channel] = static_cast<uint8_t>(std::min(OPAQUE, (from[channel] * OPAQUE + alpha / 2) / alpha));
-    }
-}
 
 std::string BigEndian(uint32_t number) {
     return {char(number >> 24), char(number >> 16), char(number >> 8), char(number)};
@@ -53,7 +43,7 @@ void Page::Put(const svg::Picture& picture, glm::ivec2 corner) {
         const uint8_t* from = &picture.texels[size_t{CHANNELS} * picture.width * std::clamp(y, 0, picture.height - 1)];
         uint8_t* to = &texels[RowLength(size) * (corner.y + y) + 1 + CHANNELS * corner.x];
         for (int x = -EXTRUSION; x < picture.width + EXTRUSION; ++x) {
-            CopyUnpremultiplied(from + CHANNELS * std::clamp(x, 0, picture.width - 1), to + CHANNELS * x);
+            std::memcpy(to + CHANNELS * x, from + CHANNELS * std::clamp(x, 0, picture.width - 1), CHANNELS);
         }
     }
 }
