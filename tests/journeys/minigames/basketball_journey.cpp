@@ -103,7 +103,9 @@ namespace {
 std::optional<float> BestAngle(Vec3 pivot, float muzzleDistance, float speed, Vec3 mouth, double* seconds = nullptr) {
     std::optional<float> best;
     float bestWidth = -1;
-    std::optional<float> start;
+    // Where the run of angles that go in began, while in one.
+    float start = 0;
+    bool inRun = false;
     const auto hits = [&](float angle, Flight* flight) {
         const auto found =
             Fly(Vec2(pivot) + Rotated(Vec2(0, muzzleDistance), angle), Rotated(Vec2(0, speed), angle), mouth.y);
@@ -112,14 +114,17 @@ std::optional<float> BestAngle(Vec3 pivot, float muzzleDistance, float speed, Ve
     };
     for (float angle = -60; angle <= 0.05f; angle += 0.05f) {
         const bool in = hits(angle, nullptr);
-        if (in && !start) start = angle;
-        if (start && (!in || angle > 0)) {
-            const float width = angle - *start;
+        if (in && !inRun) {
+            start = angle;
+            inRun = true;
+        }
+        if (inRun && (!in || angle > 0)) {
+            const float width = angle - start;
             if (width > bestWidth) {
                 bestWidth = width;
-                best = *start + width / 2;
+                best = start + width / 2;
             }
-            start.reset();
+            inRun = false;
         }
     }
     if (best && seconds) {
