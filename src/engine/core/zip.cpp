@@ -63,6 +63,7 @@ std::optional<ZipReader> ZipReader::FromBytes(std::string bytes) {
 }
 
 std::vector<std::string> ZipReader::Names() const {
+    const std::lock_guard lock(*mutex);
     std::vector<std::string> names;
     for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
         if (const char* name = zip_get_name(archive.get(), index, 0)) names.emplace_back(name);
@@ -71,10 +72,12 @@ std::vector<std::string> ZipReader::Names() const {
 }
 
 bool ZipReader::Has(const std::string& name) const {
+    const std::lock_guard lock(*mutex);
     return zip_name_locate(archive.get(), name.c_str(), 0) >= 0;
 }
 
 std::optional<std::string> ZipReader::Read(const std::string& name) const {
+    const std::lock_guard lock(*mutex);
     zip_stat_t stat;
     if (zip_stat(archive.get(), name.c_str(), 0, &stat) != 0 || stat.size > LARGEST_ENTRY) return std::nullopt;
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive.get(), stat.index, 0),

@@ -2,13 +2,14 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/files.h"
 
 struct zip;
 
-/// Reads the entries of a zip archive.
+/// Reads the entries of a zip archive, on any thread.
 class ZipReader {
 public:
     /// None when the file is missing or no zip archive.
@@ -24,6 +25,8 @@ public:
 private:
     std::shared_ptr<const std::string> memory;
     std::shared_ptr<zip> archive;
+    /// The library's archive is for one thread at a time.
+    std::shared_ptr<std::mutex> mutex = std::make_shared<std::mutex>();
 };
 
 /// A zip archive of these names and contents. The same entries always give the same bytes.

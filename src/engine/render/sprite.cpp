@@ -13,8 +13,10 @@ struct AtlasPage : Asset {
     static std::string FileName(std::string_view name) { return std::string(name) + ".png"; }
     static std::shared_ptr<AtlasPage> Decode(const AssetEntry& entry) {
         auto page = std::make_shared<AtlasPage>();
-        // The packer keeps the pictures' colours premultiplied, as GL wants them.
-        page->texture = Texture::FromFile(entry.Read(), {}, Alpha::Premultiplied);
+        // The packer keeps the pictures' colours premultiplied, as GL wants them. Pages are the bulk of a game's
+        // files, and are decoded seldom: they stay in their bundle until then.
+        page->texture = Texture::FromFileReadAgain(
+            entry.Read(), [entry] { return entry.Read(); }, {}, Alpha::Premultiplied);
         if (!page->texture) throw DataError("it is no PNG");
         return page;
     }

@@ -64,14 +64,25 @@ void Texture::LetGo() {
 }
 
 std::shared_ptr<Texture> Texture::FromFile(std::string bytes, Sampling sampling, Alpha alpha) {
+    const auto shared = std::make_shared<const std::string>(std::move(bytes));
+    return FromFileReadAgain(
+        *shared, [shared] { return *shared; }, sampling, alpha);
+}
+
+std::shared_ptr<Texture> Texture::FromFileReadAgain(std::string_view bytes, std::function<std::string()> read,
+                                                    Sampling sampling, Alpha alpha) {
     const std::optional<Vec2i> texels = Image::Measure(bytes);
     if (!texels) {
         logs::Error("A picture file is damaged");
         return nullptr;
     }
-    auto decode = [bytes = std::move(bytes), texels = *texels] {
-        if (std::optional<Image> decoded = Image::Decode(bytes)) return std::move(*decoded);
-        logs::Error("A picture file of {}x{} pixels is damaged", texels.x, texels.y);
+    auto decode = [read = std::move(read), texels = *texels]() -> Image {
+        try {
+            if (std::optional<Image> decoded = Image::Decode(read())) return std::move(*decoded);
+            logs::Error("A picture file of {}x{} pixels is damaged", texels.x, texels.y);
+        } catch (const std::exception& error) {
+            logs::Error("A picture file of {}x{} pixels cannot be read: {}", texels.x, texels.y, error.what());
+        }
         return Image(texels.x, texels.y);
     };
     return std::make_shared<Texture>(*texels, std::move(decode), sampling, alpha);

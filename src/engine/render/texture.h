@@ -41,6 +41,10 @@ public:
     /// From the bytes of a PNG or JPEG; none, with a logged error, when their header is damaged. Damage further in
     /// shows when the pixels are needed: that is logged too, and the texture is then transparent.
     static std::shared_ptr<Texture> FromFile(std::string bytes, Sampling sampling = {}, Alpha alpha = Alpha::Straight);
+    /// The same, but the file is read again through `read` whenever its pixels are needed, so that not even its bytes
+    /// stay in memory. `read` may be called on any thread, and throws when the file is gone.
+    static std::shared_ptr<Texture> FromFileReadAgain(std::string_view bytes, std::function<std::string()> read,
+                                                      Sampling sampling = {}, Alpha alpha = Alpha::Straight);
     static const std::shared_ptr<Texture>& White();
 
     /// In texels.

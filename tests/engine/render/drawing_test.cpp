@@ -384,6 +384,23 @@ TEST_F(Drawing, AnOverlayIsDrawnInPixelsOverEveryCameraAndCanBeClipped) {
     EXPECT_EQ(Screen(), ".B../.B../..../....");
 }
 
+TEST_F(Drawing, AFileReadAgainIsReadEachTimeItGoesToGLAndIsClearOnceItIsGone) {
+    const std::string png = Image(1, 1, RED).EncodePng();
+    int reads = 0;
+    const auto texture = Texture::FromFileReadAgain(png, [&] {
+        if (++reads > 2) throw DataError("the bundle is gone");
+        return png;
+    });
+    AddPatch(WHITE).sprite = Sprite::FromTexture(texture);
+    EXPECT_EQ(reads, 0) << "nothing is read before it is drawn";
+    for (const char* sketch : {"..../.RR./.RR./....", "..../.RR./.RR./....", "..../..../..../...."}) {
+        EXPECT_EQ(Screen(), sketch);
+        texture->Unload();
+    }
+    EXPECT_EQ(reads, 3);
+    EXPECT_THAT(Logged(LogLevel::Error), testing::Contains(HasSubstr("the bundle is gone")));
+}
+
 TEST_F(Drawing, DamagedPicturesAndShadersAreLoggedAndTheRestIsDrawn) {
     EXPECT_FALSE(assets::Load<Sprite>("junk"));
     EXPECT_FALSE(assets::Load<Sprite>("astray"));
