@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/cached_cast.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/value.h"
@@ -164,7 +165,7 @@ T& Node::Add() {
 template <class T>
 T* Node::Get() const {
     for (const auto& component : components) {
-        if (T* match = dynamic_cast<T*>(component.get())) return match;
+        if (T* match = CachedCast<T>(component.get())) return match;
     }
     return nullptr;
 }
@@ -203,7 +204,7 @@ std::vector<T*> Node::GetAllInChildren(bool includeInactive) const {
     std::vector<T*> found;
     const auto collect = [&](Node& node) {
         for (const auto& component : node.components) {
-            if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (T* match = CachedCast<T>(component.get())) found.push_back(match);
         }
     };
     const_cast<Node*>(this)->Walk(collect, includeInactive);

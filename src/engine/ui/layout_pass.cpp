@@ -1,3 +1,4 @@
+#include "engine/core/cached_cast.h"
 #include "engine/core/guard.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_step.h"
@@ -13,7 +14,7 @@ void LayOut(Node& node) {
     }
     for (size_t index = 0; index < node.Components().size(); ++index) {
         Component* component = node.Components()[index].get();
-        auto* step = component->IsEnabled() ? dynamic_cast<ILayoutStep*>(component) : nullptr;
+        auto* step = component->IsEnabled() ? CachedCast<ILayoutStep>(component) : nullptr;
         if (step) Guarded([step] { step->OnLayout(); });
     }
 }

@@ -23,7 +23,7 @@ void Tell(const Ref<Node>& node, void (Listener::*notice)(const Args&...), const
     // By index, since a listener may add components.
     for (size_t index = 0; node && index < node->Components().size(); ++index) {
         Component* component = node->Components()[index].get();
-        auto* listener = component->IsRunning() ? dynamic_cast<Listener*>(component) : nullptr;
+        auto* listener = component->IsRunning() ? CachedCast<Listener>(component) : nullptr;
         if (listener) Guarded([&] { (listener->*notice)(args...); });
     }
 }

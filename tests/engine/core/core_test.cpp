@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/assets/plain_assets.h"
+#include "engine/core/cached_cast.h"
 #include "engine/core/easing.h"
 #include "engine/core/folders.h"
 #include "engine/core/image.h"
@@ -123,4 +124,34 @@ TEST_F(Core, CurvesEasesAndDampingStayOnCourse) {
     EXPECT_FLOAT_EQ(Eased(Ease::OutQuad, 0.5f), 0.75f);
     EXPECT_GT(Eased(Ease::OutBack, 0.8f), 1);
     EXPECT_LT(glm::distance(ToEuler(FromEuler({340, 20, 75})), Vec3(340, 20, 75)), 1e-3);
+}
+
+namespace {
+
+struct Shape : Object {};
+struct Bright {
+    virtual ~Bright() = default;
+    int glow = 1;
+};
+struct Lamp : Shape, Bright {};
+struct Star : Bright, Shape {};
+struct Pebble : Shape {};
+
+}  // namespace
+
+// Lamp and Star hold their Bright at different offsets, so a remembered answer for one is wrong for the other.
+TEST_F(Core, ARememberedCastGivesWhatADynamicCastGives) {
+    Lamp lamp;
+    Star star;
+    Pebble pebble;
+    const std::vector<Shape*> shapes{&lamp, &star, &pebble, &star, &lamp, &pebble, &lamp};
+    for (int round = 0; round < 3; ++round) {
+        for (Shape* shape : shapes) {
+            EXPECT_EQ(CachedCast<Bright>(shape), dynamic_cast<Bright*>(shape));
+            EXPECT_EQ(CachedCast<Star>(shape), dynamic_cast<Star*>(shape));
+            EXPECT_EQ(CachedCast<const Bright>(static_cast<const Shape*>(shape)), dynamic_cast<const Bright*>(shape));
+        }
+    }
+    EXPECT_EQ(CachedCast<Bright>(static_cast<Shape*>(nullptr)), nullptr);
+    EXPECT_EQ(CachedCast<Bright>(shapes[1])->glow, 1);
 }
