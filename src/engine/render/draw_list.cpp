@@ -35,8 +35,17 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> corn
     if (triangles.empty() || IsInvisible(tint)) return;
     const uint32_t page = UseTexture(texture);
     const auto first = static_cast<uint32_t>(vertices.size());
+    // The corners of a shape mostly share one colour, and packing costs more than comparing.
+    Color packedColor;
+    glm::u8vec4 packed{};
+    bool hasPacked = false;
     for (const Vertex& corner : corners) {
-        vertices.push_back({ToWorld(corner.position), corner.uv, Pack(corner.color * tint), page});
+        if (!hasPacked || corner.color != packedColor) {
+            packedColor = corner.color;
+            packed = Pack(corner.color * tint);
+            hasPacked = true;
+        }
+        vertices.push_back({ToWorld(corner.position), corner.uv, packed, page});
     }
     for (const uint16_t corner : triangles) indices.push_back(first + corner);
 }
