@@ -24,7 +24,7 @@ void BoneFollower::CheckContent() const {
 
 void BoneFollower::Follow() {
     if (!rig || !rig->Data()) return;
-    const int index = rig->BoneIndex(bone);
+    const int index = BoneIndex();
     const RigBonePose& pose = rig->Pose().bones[index];
     Node& node = Owner();
     const auto besideNode = [&](Vec2 offset) -> Vec2 {
@@ -43,4 +43,13 @@ void BoneFollower::Follow() {
     if (followScale) scale = {glm::length(pose.axes[0]), glm::length(pose.axes[1]), scale.z};
     if (followFlip) scale.x = right.x * up.y < right.y * up.x ? -std::abs(scale.x) : std::abs(scale.x);
     node.SetLocalScale(scale);
+}
+
+int BoneFollower::BoneIndex() {
+    if (indexedData != rig->Data() || indexedBone != bone) {
+        boneIndex = rig->BoneIndex(bone);
+        indexedData = rig->Data();
+        indexedBone = bone;
+    }
+    return boneIndex;
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 class Rig;
+class RigData;
 
 /// Keeps its node on a bone of a rig, at the node's own depth. Put a child under it for an offset.
 class BoneFollower : public Component {
@@ -26,4 +27,10 @@ private:
     void OnEnable() override { Follow(); }
     void OnLateFrame() override { Follow(); }
     void CheckContent() const;
+    /// The bone's place in the rig's data, looked up again only when the data or the name changes.
+    int BoneIndex();
+
+    std::shared_ptr<RigData> indexedData;
+    std::string indexedBone;
+    int boneIndex = 0;
 };
