@@ -10,21 +10,37 @@
 #include "engine/render/renderer.h"
 
 const DrawList& DrawQueue::Collect(const CameraView& view) {
-    return Gather([&](const Renderer& renderer) { return view.Shows(renderer); });
-}
-
-const DrawList& DrawQueue::CollectOverlays() {
-    return Gather([](const Renderer& renderer) { return renderer.IsRunning() && renderer.IsOverlay(); });
-}
-
-template <class Filter>
-const DrawList& DrawQueue::Gather(Filter isWanted) {
     items.clear();
     for (Renderer* renderer : Renderer::All()) {
         Guarded([&] {
-            if (isWanted(*renderer)) Add(*renderer, false);
+            if (view.Shows(*renderer)) Add(*renderer, false);
         });
     }
+    return Finish();
+}
+
+void DrawQueue::CollectAll(std::span<const CameraView> views, std::span<DrawQueue* const> queues,
+                           std::vector<const DrawList*>& lists) {
+    for (DrawQueue* queue : queues) queue->items.clear();
+    DrawQueue& overlays = *queues[views.size()];
+    for (Renderer* renderer : Renderer::All()) {
+        if (!renderer->IsRunning()) continue;
+        bool isOverlay = false;
+        Guarded([&] {
+            isOverlay = renderer->IsOverlay();
+            if (isOverlay) overlays.Add(*renderer, false);
+        });
+        for (size_t index = 0; index < views.size() && !isOverlay; ++index) {
+            Guarded([&] {
+                if (views[index].Shows(*renderer)) queues[index]->Add(*renderer, false);
+            });
+        }
+    }
+    lists.clear();
+    for (DrawQueue* queue : queues) lists.push_back(&queue->Finish());
+}
+
+const DrawList& DrawQueue::Finish() {
     for (const auto& [node, group] : SortingGroup::Running()) Add(*group, true);
 
     const auto isBehind = [](const Item& a, const Item& b) {

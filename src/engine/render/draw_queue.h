@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -15,7 +16,10 @@ class DrawQueue {
 public:
     /// The list is good until the next collection by the same queue.
     const DrawList& Collect(const CameraView& view);
-    const DrawList& CollectOverlays();
+    /// Collects for several cameras and the overlays at once, looking at each renderer once, and answers the lists
+    /// in the same order, the overlays' last. `queues` has one more than `views`.
+    static void CollectAll(std::span<const CameraView> views, std::span<DrawQueue* const> queues,
+                           std::vector<const DrawList*>& lists);
 
 private:
     /// A renderer, or a whole group.
@@ -29,8 +33,8 @@ private:
         bool isGroup;
     };
 
-    template <class Filter>
-    const DrawList& Gather(Filter isWanted);
+    /// Puts what was added in drawing order, with the sorting groups, and gathers the triangles.
+    const DrawList& Finish();
     static const SortingGroup* GroupAround(const Node* node);
     void Add(Sortable& subject, bool isGroup);
     void Emit(const SortingGroup* group);

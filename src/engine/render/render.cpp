@@ -21,29 +21,30 @@ struct Pass {
 };
 
 void DrawScreen(const gpu::Surface& surface) {
-    // Every pass is collected before any is drawn, so that the pages new to this picture are decoded together.
-    static std::deque<DrawQueue> queues;
+    // The cameras under the overlays, the overlays, then the cameras over them.
     static std::vector<Pass> passes;
-    static std::vector<const DrawList*> lists;
+    static std::vector<CameraView> views;
     passes.clear();
-    const auto collect = [&](const Camera* camera) {
-        if (queues.size() == passes.size()) queues.emplace_back();
-        DrawQueue& queue = queues[passes.size()];
-        if (!camera) {
-            passes.push_back({nullptr, &queue.CollectOverlays(), gpu::PixelsToClip(surface.size)});
-            return;
-        }
-        const CameraView view = camera->View();
-        passes.push_back({camera, &queue.Collect(view), view.worldToClip});
-    };
+    views.clear();
     for (const bool overOverlays : {false, true}) {
         for (const Camera* camera : Camera::All()) {
-            if (!camera->targetTexture && camera->overOverlays == overOverlays) collect(camera);
+            if (camera->targetTexture || camera->overOverlays != overOverlays) continue;
+            views.push_back(camera->View());
+            passes.push_back({camera, nullptr, views.back().worldToClip});
         }
-        if (!overOverlays) collect(nullptr);
+        if (!overOverlays) passes.push_back({nullptr, nullptr, gpu::PixelsToClip(surface.size)});
     }
-    lists.clear();
-    for (const Pass& pass : passes) lists.push_back(pass.list);
+    // Every pass is collected before any is drawn, so that the pages new to this picture are decoded together.
+    static std::deque<DrawQueue> queues;
+    static std::vector<DrawQueue*> cameraQueuesThenOverlays;
+    static std::vector<const DrawList*> lists;
+    while (queues.size() < passes.size()) queues.emplace_back();
+    cameraQueuesThenOverlays.clear();
+    for (size_t index = 0; index < passes.size(); ++index) cameraQueuesThenOverlays.push_back(&queues[index]);
+    DrawQueue::CollectAll(views, cameraQueuesThenOverlays, lists);
+    // The lists come cameras first; the overlays' pass lies between those under and over them.
+    size_t nextCamera = 0;
+    for (Pass& pass : passes) pass.list = pass.camera ? lists[nextCamera++] : lists.back();
     gpu::PrepareTextures(lists);
 
     screenDrawCalls = 0;
