@@ -71,6 +71,30 @@ void Image::FlipRows() {
     for (int y = 0; y < height / 2; ++y) std::swap_ranges(&At(0, y), &At(0, y) + width, &At(0, height - 1 - y));
 }
 
+void Image::Halve() {
+    const int halfWidth = std::max(width / 2, 1);
+    const int halfHeight = std::max(height / 2, 1);
+    // A picture of one column or row keeps it.
+    const int right = std::min(1, width - 1);
+    const int above = std::min(1, height - 1);
+    // Each pixel is written where none is still to be read: no row before the two that it comes from.
+    for (int y = 0; y < halfHeight; ++y) {
+        const Pixel* lower = &At(0, 2 * y);
+        const Pixel* upper = &At(0, 2 * y + above);
+        Pixel* out = &pixels[static_cast<size_t>(y) * halfWidth];
+        for (int x = 0; x < halfWidth; ++x, lower += 2, upper += 2) {
+            const auto mean = [&](uint8_t Pixel::*level) {
+                const unsigned sum = lower->*level + lower[right].*level + upper->*level + upper[right].*level;
+                return static_cast<uint8_t>((sum + 2) / 4);
+            };
+            out[x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    width = halfWidth;
+    height = halfHeight;
+    pixels.resize(static_cast<size_t>(width) * height);
+}
+
 void Premultiply(std::span<Pixel> pixels) {
     // level * alpha / 255 rounded to the nearest, without a division or a branch: this runs over every texel of a page.
     const auto scale = [](unsigned level, unsigned alpha) {

@@ -36,6 +36,9 @@ struct Image {
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     void FlipRows();
+    /// To half the width and height, in place, each pixel the mean of a block of four as GL makes its mipmaps. An odd
+    /// last column or row is left out. Meant for premultiplied pixels.
+    void Halve();
 };
 
 /// GL keeps colours multiplied by their alpha. These turn straight pixels into such and back, rounding to the nearest.

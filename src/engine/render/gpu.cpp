@@ -200,6 +200,40 @@ const Shader& ApplyShader(const Material* material, const Mat4& worldToClip) {
     return shader;
 }
 
+/// Tells the textures that may go to GL without their finest levels how fine this picture draws them.
+void MeasureDetail(const Picture& picture) {
+    const std::span<const DrawList::Batch> batches = picture.list->Batches();
+    const std::span<const DrawList::PackedVertex> vertices = picture.list->Vertices();
+    const std::span<const uint32_t> indices = picture.list->Indices();
+    const Vec2 halfPixels = Vec2(picture.pixels) * 0.5f;
+    const auto toPixels = [&](Vec2 world) {
+        const Vec4 clip = picture.worldToClip * Vec4(world, 0, 1);
+        return Vec2(clip) / clip.w * halfPixels;
+    };
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
+        const auto pages = std::span(batch.pages).first(batch.pageCount);
+        if (batch.material || std::ranges::none_of(pages, &Texture::IsMeasured)) continue;
+        const size_t end = index + 1 < batches.size() ? batches[index + 1].firstIndex : indices.size();
+        for (size_t corner = batch.firstIndex; corner + 2 < end; corner += 3) {
+            const DrawList::PackedVertex& first = vertices[indices[corner]];
+            const Texture& texture = *pages[first.page];
+            if (!texture.IsMeasured()) continue;
+            const DrawList::PackedVertex& second = vertices[indices[corner + 1]];
+            const DrawList::PackedVertex& third = vertices[indices[corner + 2]];
+            const Vec2 origin = toPixels(first.position);
+            const glm::mat2 onScreen(toPixels(second.position) - origin, toPixels(third.position) - origin);
+            // A triangle that covers no pixel samples nothing.
+            if (std::abs(glm::determinant(onScreen)) < 1e-6f) continue;
+            const Vec2 texels(texture.Width(), texture.Height());
+            const glm::mat2 inTexture((second.uv - first.uv) * texels, (third.uv - first.uv) * texels);
+            // Its columns are the texels that a step of a pixel rightwards and upwards spans.
+            const glm::mat2 texelsAPixel = inTexture * glm::inverse(onScreen);
+            texture.DrawnAt(std::max(glm::length(texelsAPixel[0]), glm::length(texelsAPixel[1])));
+        }
+    }
+}
+
 }  // namespace
 
 Mat4 PixelsToClip(Vec2i size) {
@@ -213,16 +247,27 @@ void Clear(const Surface& surface, Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void PrepareTextures(std::span<const DrawList* const> lists) {
+void PrepareTextures(std::span<const Picture> pictures) {
     static std::vector<const Texture*> textures;
     textures.clear();
-    for (const DrawList* list : lists) {
-        for (const DrawList::Batch& batch : list->Batches()) {
+    for (const Picture& picture : pictures) {
+        for (const DrawList::Batch& batch : picture.list->Batches()) {
             textures.insert(textures.end(), batch.pages.begin(), batch.pages.begin() + batch.pageCount);
+        }
+    }
+    for (const Texture* texture : textures) texture->StartMeasuring();
+    for (const Picture& picture : pictures) MeasureDetail(picture);
+    for (const Picture& picture : pictures) {
+        for (const DrawList::Batch& batch : picture.list->Batches()) {
             if (!batch.material) continue;
+            // A material's own shader may sample its textures anywhere.
+            for (const Texture* page : std::span(batch.pages).first(batch.pageCount)) page->DrawnAt(0);
             for (const auto& property : batch.material->Properties() | std::views::values) {
-                if (const auto* texture = std::get_if<std::shared_ptr<Texture>>(&property))
-                    textures.push_back(texture->get());
+                const auto* texture = std::get_if<std::shared_ptr<Texture>>(&property);
+                if (!texture || !*texture) continue;
+                (*texture)->StartMeasuring();
+                (*texture)->DrawnAt(0);
+                textures.push_back(texture->get());
             }
         }
     }
@@ -231,13 +276,13 @@ void PrepareTextures(std::span<const DrawList* const> lists) {
 }
 
 int Draw(const Surface& surface, const DrawList& list, const Mat4& worldToClip) {
-    const DriverTime timed;
-    CollectGarbage();
     const std::span<const DrawList::Batch> batches = list.Batches();
     if (batches.empty()) return 0;
-
-    const DrawList* const drawn[] = {&list};
+    const Picture drawn[] = {{&list, worldToClip, surface.size}};
     PrepareTextures(drawn);
+
+    const DriverTime timed;
+    CollectGarbage();
     static const VertexStream stream;
     stream.Fill(list);
     BindSurface(surface);

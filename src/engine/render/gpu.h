@@ -24,9 +24,16 @@ Mat4 PixelsToClip(Vec2i size);
 void Clear(const Surface& surface, Color color);
 /// Answers the number of draw calls.
 int Draw(const Surface& surface, const DrawList& list, const Mat4& worldToClip);
+/// A list as it is about to be drawn.
+struct Picture {
+    const DrawList* list = nullptr;
+    Mat4 worldToClip{1};
+    Vec2i pixels{0};
+};
+
 /// Sends to GL the textures of these lists that are not there yet, all together, which is quicker than one by one as
-/// `Draw` meets them.
-void PrepareTextures(std::span<const DrawList* const> lists);
+/// `Draw` meets them, and only in as much detail as the pictures need.
+void PrepareTextures(std::span<const Picture> pictures);
 
 /// Processor seconds that this thread has spent in `Clear`, `Draw` and `PrepareTextures`, which are almost all GL calls
 /// and the decoding of pictures for them.

@@ -45,7 +45,10 @@ void DrawScreen(const gpu::Surface& surface) {
     // The lists come cameras first; the overlays' pass lies between those under and over them.
     size_t nextCamera = 0;
     for (Pass& pass : passes) pass.list = pass.camera ? lists[nextCamera++] : lists.back();
-    gpu::PrepareTextures(lists);
+    static std::vector<gpu::Picture> pictures;
+    pictures.clear();
+    for (const Pass& pass : passes) pictures.push_back({pass.list, pass.worldToClip, surface.size});
+    gpu::PrepareTextures(pictures);
 
     screenDrawCalls = 0;
     bool blank = true;

@@ -58,7 +58,7 @@ Texture::~Texture() {
     LetGo();
 }
 
-void Texture::LetGo() {
+void Texture::LetGo() const {
     gpu::Discard(gpu::Resource::Texture, std::exchange(handle, 0));
     residentInAll -= std::exchange(resident, 0);
 }
@@ -107,6 +107,7 @@ Image Texture::ReadStoredPixels() const {
 Image Texture::PixelsForGl() const {
     Image pixels = ReadStoredPixels();
     if (alpha == Alpha::Straight) Premultiply(pixels.pixels);
+    for (int level = 0; level < leftOutLevels; ++level) pixels.Halve();
     return pixels;
 }
 
@@ -115,6 +116,8 @@ void Texture::Update(int x, int y, const Image& patch) {
         throw std::out_of_range("The patch does not fit in the texture");
     }
     if (patch.pixels.empty()) return;
+    // What is drawn into goes to GL whole.
+    if (leftOutLevels > 0) Unload();
     if (source) image = std::exchange(source, nullptr)();
     const Image premultiplied = Premultiplied(patch);
     if (image) {
@@ -131,6 +134,7 @@ void Texture::Update(int x, int y, const Image& patch) {
 void Texture::Unload() {
     LetGo();
     mipmapsStale = true;
+    leftOutLevels = 0;
 }
 
 unsigned Texture::Handle() const {
@@ -147,6 +151,9 @@ unsigned Texture::Handle() const {
 }
 
 void Texture::Prepare(std::span<const Texture* const> textures) {
+    for (const Texture* texture : textures) {
+        if (texture) texture->SettleDetail();
+    }
     const auto isWaiting = [](const Texture* texture) { return texture && texture->IsWaiting(); };
     // Most pictures need nothing new, and then this allocates nothing.
     if (std::ranges::none_of(textures, isWaiting)) return;
@@ -180,6 +187,21 @@ void Texture::Prepare(std::span<const Texture* const> textures) {
     }
 }
 
+void Texture::SettleDetail() const {
+    if (!source || !sampling.mipmaps) return;
+    // GL samples the level nearest to the span of a pixel, which it may reckon up to half a level finer than
+    // measured here: it surely needs no level finer than one whole level under the measure.
+    const float texels = fewestTexelsAPixel;
+    const int needed =
+        texels > 1 ? static_cast<int>(std::clamp(std::ceil(std::log2(texels)) - 1, 0.0f, float{SMALLEST_MIPMAP_LEVEL}))
+                   : 0;
+    if (handle && needed < leftOutLevels) {
+        LetGo();
+        mipmapsStale = true;
+    }
+    if (!handle) leftOutLevels = needed;
+}
+
 void Texture::MakeRoom() const {
     gl_context::Ensure();
     glGenTextures(1, &handle);
@@ -189,10 +211,13 @@ void Texture::MakeRoom() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, sampling.mipmaps ? SMALLEST_MIPMAP_LEVEL : 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // The coarsest level stays where it was, whatever is left out.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
+                    sampling.mipmaps ? std::max(SMALLEST_MIPMAP_LEVEL - leftOutLevels, 0) : 0);
+    const Vec2i texels = TexelsInGl();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texels.x, texels.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     // A chain of mipmaps adds a third.
-    resident = int64_t{4} * width * height * (sampling.mipmaps ? 4 : 3) / 3;
+    resident = int64_t{4} * texels.x * texels.y * (sampling.mipmaps ? 4 : 3) / 3;
     residentInAll += resident;
 }
 

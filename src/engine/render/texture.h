@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -70,8 +72,20 @@ public:
     /// The GL name of the texture, up to date and with premultiplied alpha.
     unsigned Handle() const;
     /// Sends to GL those of these that are not there yet, decoding their pixels side by side: the first picture of a
-    /// scene needs several pages at once.
+    /// scene needs several pages at once. One that is drawn finer than GL has it is sent again, whole.
     static void Prepare(std::span<const Texture* const> textures);
+
+    // A texture decoded from a file and drawn only small goes to GL without the mipmap levels that GL would not
+    // sample: a page of pictures that a scene shows only as thumbnails takes a sixteenth of its memory. How small it
+    // is drawn is measured before each picture: `StartMeasuring`, then `DrawnAt` for each triangle if it `IsMeasured`.
+
+    /// Whether how fine it is drawn can change what goes to GL.
+    bool IsMeasured() const { return source && sampling.mipmaps && (!handle || leftOutLevels > 0); }
+    void StartMeasuring() const { fewestTexelsAPixel = INFINITY; }
+    /// The texels that one pixel of a triangle spans, along the screen axis that spans the more.
+    void DrawnAt(float texelsAPixel) const { fewestTexelsAPixel = std::min(fewestTexelsAPixel, texelsAPixel); }
+    /// The finest levels left out of GL.
+    int LeftOutLevels() const { return leftOutLevels; }
 
 protected:
     /// Tells the texture that GL has drawn into it.
@@ -79,12 +93,15 @@ protected:
 
 private:
     bool IsWaiting() const { return !handle && source; }
+    /// Leaves out of GL what the last measure did not need, or sends again what it did.
+    void SettleDetail() const;
+    Vec2i TexelsInGl() const { return {std::max(width >> leftOutLevels, 1), std::max(height >> leftOutLevels, 1)}; }
     /// The pixels premultiplied, as GL takes them. As thread-safe as `source`.
     Image PixelsForGl() const;
     /// Makes the texture in GL, with room for the pixels but none yet.
     void MakeRoom() const;
     void Send(const Image& premultiplied) const;
-    void LetGo();
+    void LetGo() const;
 
     int width;
     int height;
@@ -97,5 +114,8 @@ private:
     mutable unsigned handle = 0;
     mutable bool mipmapsStale = true;
     mutable int64_t resident = 0;
+    mutable int leftOutLevels = 0;
+    /// Until measured, the texture is taken to be drawn at full size.
+    mutable float fewestTexelsAPixel = 0;
     static inline int64_t residentInAll = 0;
 };

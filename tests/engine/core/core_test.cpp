@@ -155,3 +155,26 @@ TEST_F(Core, ARememberedCastGivesWhatADynamicCastGives) {
     EXPECT_EQ(CachedCast<Bright>(static_cast<Shape*>(nullptr)), nullptr);
     EXPECT_EQ(CachedCast<Bright>(shapes[1])->glow, 1);
 }
+
+TEST_F(Core, HalvingAveragesBlocksOfFourAsMipmapsDo) {
+    const auto halved = [](Image image) {
+        image.Halve();
+        return image;
+    };
+    // Means round to the nearest; an odd last column or row is left out, and a single one is kept.
+    Image wide(5, 2, {});
+    for (int x = 0; x < 5; ++x) {
+        wide.At(x, 0) = {static_cast<uint8_t>(10 * x), 1, 255, 255};
+        wide.At(x, 1) = {static_cast<uint8_t>(10 * x + 1), 2, 255, 0};
+    }
+    const Image half = halved(wide);
+    ASSERT_EQ(std::pair(half.width, half.height), std::pair(2, 1));
+    EXPECT_EQ(half.At(0, 0), (Pixel{6, 2, 255, 128}));
+    EXPECT_EQ(half.At(1, 0), (Pixel{26, 2, 255, 128}));
+    Image column(1, 3, {});
+    column.At(0, 0) = {100, 0, 0, 0};
+    column.At(0, 1) = {201, 0, 0, 0};
+    const Image thin = halved(column);
+    ASSERT_EQ(std::pair(thin.width, thin.height), std::pair(1, 1));
+    EXPECT_EQ(thin.At(0, 0).r, 151);
+}

@@ -359,6 +359,56 @@ TEST_F(Drawing, WhatTexturesTakeInGLIsCountedFromTheirFirstDrawingUntilTheyGo) {
     EXPECT_EQ(Texture::ResidentBytes(), before);
 }
 
+TEST_F(Drawing, APictureDrawnSmallGoesToGLWithoutTheLevelsThatItDoesNotShowUntilItIsDrawnLarger) {
+    // Detail at every scale, so that a level left out too many would show.
+    Image pixels(512, 512);
+    for (int y = 0; y < 512; ++y) {
+        for (int x = 0; x < 512; ++x) {
+            pixels.At(x, y) = {static_cast<uint8_t>((x * 37) ^ (y * 11)), static_cast<uint8_t>(x ^ y),
+                               static_cast<uint8_t>(x * y / 512), 255};
+        }
+    }
+    const auto file = Texture::FromFile(pixels.EncodePng());
+    const auto kept = std::make_shared<Texture>(pixels);
+    const auto largestDifference = [](const Image& one, const Image& other) {
+        int largest = 0;
+        for (size_t index = 0; index < one.pixels.size(); ++index) {
+            const Pixel a = one.pixels[index];
+            const Pixel b = other.pixels[index];
+            largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        return largest;
+    };
+    SpriteRenderer& patch = AddPatch(WHITE);
+    const int64_t before = Texture::ResidentBytes();
+    // 512 texels over 64 pixels, then over 512.
+    for (const auto& [size, leftOut] : {std::pair(2.0f, 2), std::pair(16.0f, 0)}) {
+        patch.size = Vec2(size);
+        patch.sprite = Sprite::FromTexture(kept);
+        const Image expected = render::Screenshot();
+        patch.sprite = Sprite::FromTexture(file);
+        EXPECT_LE(largestDifference(render::Screenshot(), expected), 2) << size;
+        EXPECT_EQ(file->LeftOutLevels(), leftOut) << size;
+    }
+    EXPECT_EQ(Texture::ResidentBytes() - before, 2 * 512 * 512 * 4 * 4 / 3);
+
+    // What is drawn into, or sampled by a shader of its own, goes to GL whole.
+    file->Unload();
+    patch.size = Vec2(2);
+    Screen();
+    EXPECT_EQ(file->LeftOutLevels(), 2);
+    file->Update(0, 0, Image(256, 256, RED));
+    EXPECT_EQ(render::Screenshot().At(48, 48), RED);
+    EXPECT_EQ(file->LeftOutLevels(), 0);
+    Node& quad = AddComponent("MeshRenderer", R"("material": {"shader": "halves", "_Split": 0})");
+    const auto shaded = Texture::FromFile(pixels.EncodePng());
+    quad.Require<MeshRenderer>().OwnMaterial().Set("_Right", shaded);
+    quad.SetLocalScale(0.25f);
+    Screen();
+    EXPECT_EQ(shaded->LeftOutLevels(), 0);
+    EXPECT_EQ(shaded->Width(), 512);
+}
+
 TEST_F(Drawing, ALineKeepsItsWidthRoundACornerAndIgnoresItsNode) {
     Node& line = AddComponent("LineRenderer", R"("points": [[-1.5, 1.5], [1.5, 1.5], [1.5, -0.5]], "width": 0.5,
                                                  "startColor": "#0f0", "endColor": "#0f0")");
