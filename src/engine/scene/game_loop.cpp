@@ -1,5 +1,7 @@
 #include "engine/scene/game_loop.h"
 
+#include <malloc.h>
+
 #include "engine/audio/audio.h"
 #include "engine/core/app.h"
 #include "engine/core/folders.h"
@@ -22,6 +24,11 @@ namespace game_loop {
 namespace {
 
 bool isPaused = false;
+
+/// From this size on, what is freed goes back to the system at once. The allocator would otherwise raise the size
+/// with each big block freed and keep the next ones: a decoded picture or a texture of the driver can then stay with
+/// the process long after it is gone.
+constexpr int ALWAYS_MAPPED_BYTES = 1 << 20;
 
 void DeliverInputAndMessages() {
     input::BeginFrame();
@@ -69,6 +76,7 @@ void TidyUp() {
 }  // namespace
 
 void Open(const Setup& setup) {
+    mallopt(M_MMAP_THRESHOLD, ALWAYS_MAPPED_BYTES);
     if (!setup.packageFolder.empty()) folders::SetPackage(setup.packageFolder);
     assets::OpenBuiltIn();
     folders::Open(setup.appName, setup.dataFolder);
