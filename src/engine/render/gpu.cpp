@@ -262,8 +262,8 @@ void PrepareTextures(std::span<const Picture> pictures) {
             if (!batch.material) continue;
             // A material's own shader may sample its textures anywhere.
             for (const Texture* page : std::span(batch.pages).first(batch.pageCount)) page->DrawnAt(0);
-            for (const auto& property : batch.material->Properties() | std::views::values) {
-                const auto* texture = std::get_if<std::shared_ptr<Texture>>(&property);
+            for (const auto& uniform : batch.material->Properties()) {
+                const auto* texture = std::get_if<std::shared_ptr<Texture>>(&uniform.second);
                 if (!texture || !*texture) continue;
                 (*texture)->StartMeasuring();
                 (*texture)->DrawnAt(0);

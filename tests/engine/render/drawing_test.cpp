@@ -439,7 +439,7 @@ TEST_F(Drawing, AFileReadAgainIsReadEachTimeItGoesToGLAndIsClearOnceItIsGone) {
     int reads = 0;
     const auto texture = Texture::FromFileReadAgain(png, [&] {
         if (++reads > 2) throw DataError("the bundle is gone");
-        return png;
+        return std::string(png);
     });
     AddPatch(WHITE).sprite = Sprite::FromTexture(texture);
     EXPECT_EQ(reads, 0) << "nothing is read before it is drawn";
