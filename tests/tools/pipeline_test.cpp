@@ -78,7 +78,7 @@ TEST_F(Pipeline, PicturesBecomeSpritesOnSharedPages) {
     EXPECT_EQ(Texel("garden/red", 11, 11), (Pixel{255, 0, 0, 255}));
 }
 
-TEST_F(Pipeline, PagesTakeTheDecodersShortCutAndOtherFilesDoNot) {
+TEST_F(Pipeline, PagesAndTheirHalvesTakeTheDecodersShortCutAndOtherFilesDoNot) {
     Write("art/ramp.svg", "<svg viewBox='0 0 2 200'><path d='M0 0L2 200H0Z' fill='#f80'/></svg>");
     Pack();
     const std::string png = Entry("atlas/ramp-0.png");
@@ -88,6 +88,14 @@ TEST_F(Pipeline, PagesTakeTheDecodersShortCutAndOtherFilesDoNot) {
     EXPECT_FALSE(DecodePlainPng(filtered, size));
     EXPECT_TRUE(Image::Decode(filtered)->pixels == page.pixels);
     EXPECT_FALSE(DecodePlainPng(png.substr(0, png.size() / 2), size));
+
+    // Beside it lies the page as the game halves it.
+    Image halved = page;
+    halved.Halve();
+    const auto half =
+        DecodePlainPng(Entry(Sprite::HalfPageFileName("atlas/ramp-0.png")), {halved.width, halved.height});
+    ASSERT_TRUE(half);
+    EXPECT_TRUE(half->pixels == halved.pixels);
 }
 
 TEST(AtlasLayout, PicturesKeepTheirDistanceAndOverflowOntoFurtherPages) {

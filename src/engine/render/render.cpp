@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/texture.h"
 
 namespace render {
 namespace {
@@ -61,6 +62,7 @@ void DrawScreen(const gpu::Surface& surface) {
         blank = false;
         screenDrawCalls += gpu::Draw(surface, *pass.list, pass.worldToClip);
     }
+    Texture::ScreenDrawn();
 }
 
 }  // namespace

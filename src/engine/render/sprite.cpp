@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/core/logs.h"
 #include "engine/render/texture.h"
 #include "engine/scene/codec.h"
 
@@ -18,11 +19,32 @@ struct AtlasPage : Asset {
         page->texture = Texture::FromFileReadAgain(
             entry.Read(), [entry] { return entry.Read(); }, {}, Alpha::Premultiplied);
         if (!page->texture) throw DataError("it is no PNG");
+        const AssetEntry half{entry.bundle, Sprite::HalfPageFileName(entry.fileName)};
+        if (entry.bundle->Files().Has(half.fileName)) {
+            page->texture->SetSmallerSource(1, [half]() -> std::optional<Image> {
+                try {
+                    if (std::optional<Image> pixels = Image::Decode(half.Read())) return pixels;
+                    logs::Error("{} is damaged", half.fileName);
+                } catch (const std::exception& error) {
+                    logs::Error("{}", error.what());
+                }
+                return std::nullopt;
+            });
+        }
         return page;
     }
 
     std::shared_ptr<Texture> texture;
 };
+
+}  // namespace
+
+std::string Sprite::HalfPageFileName(std::string_view pageFileName) {
+    const std::string_view stem = pageFileName.substr(0, pageFileName.rfind(".png"));
+    return std::string(stem) + ".half.png";
+}
+
+namespace {
 
 template <class T>
 T ReadOr(const Value& value, T fallback) {

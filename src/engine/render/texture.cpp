@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <deque>
 #include <future>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -21,6 +23,17 @@ constexpr int SMALLEST_MIPMAP_LEVEL = 3;
 constexpr int64_t SMALL_BYTES = int64_t{1} << 20;
 /// How much may be decoded at once for one picture.
 constexpr int64_t DECODING_BYTES = int64_t{96} << 20;
+
+/// The textures that can be made again from their source, which may be let go of between scenes.
+std::set<const Texture*>& FromSources() {
+    static auto& textures = *new std::set<const Texture*>;
+    return textures;
+}
+
+std::mutex& FromSourcesLock() {
+    static auto& lock = *new std::mutex;
+    return lock;
+}
 
 void SendToBoundTexture(int x, int y, const Image& premultiplied) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -48,19 +61,48 @@ Texture::Texture(Vec2i texels, std::function<Image()> source, Sampling sampling,
       size(width, height),
       sampling(sampling),
       alpha(alpha),
-      source(std::move(source)) {}
+      source(std::move(source)) {
+    if (this->source) {
+        const std::scoped_lock locked(FromSourcesLock());
+        FromSources().insert(this);
+    }
+}
 
 Texture::Texture(Image pixels, Sampling sampling) : Texture({pixels.width, pixels.height}, nullptr, sampling) {
     image = pixels.pixels.empty() ? Image(width, height) : std::move(pixels);
 }
 
 Texture::~Texture() {
+    {
+        const std::scoped_lock locked(FromSourcesLock());
+        FromSources().erase(this);
+    }
     LetGo();
 }
 
 void Texture::LetGo() const {
     gpu::Discard(gpu::Resource::Texture, std::exchange(handle, 0));
     residentInAll -= std::exchange(resident, 0);
+}
+
+void Texture::Evict() const {
+    LetGo();
+    mipmapsStale = true;
+    leftOutLevels = 0;
+}
+
+void Texture::SceneReplaced(bool keepsPictures) {
+    ++scene;
+    sceneKeepsPictures = keepsPictures;
+    sceneHasDrawnScreen = false;
+}
+
+void Texture::ScreenDrawn() {
+    if (std::exchange(sceneHasDrawnScreen, true)) return;
+    const std::scoped_lock locked(FromSourcesLock());
+    for (const Texture* texture : FromSources()) {
+        if (texture->source && !texture->keptByScene && texture->drawnInScene != scene) texture->Evict();
+    }
 }
 
 std::shared_ptr<Texture> Texture::FromFile(std::string bytes, Sampling sampling, Alpha alpha) {
@@ -104,7 +146,22 @@ Image Texture::ReadStoredPixels() const {
     return source ? source() : Image(width, height);
 }
 
+void Texture::SetSmallerSource(int levels, std::function<std::optional<Image>()> source) {
+    smaller = {levels, std::move(source)};
+}
+
 Image Texture::PixelsForGl() const {
+    if (smaller.source && leftOutLevels >= smaller.levels && !image) {
+        if (std::optional<Image> pixels = smaller.source()) {
+            const Vec2i expected(std::max(width >> smaller.levels, 1), std::max(height >> smaller.levels, 1));
+            if (Vec2i(pixels->width, pixels->height) == expected) {
+                for (int level = smaller.levels; level < leftOutLevels; ++level) pixels->Halve();
+                return std::move(*pixels);
+            }
+            logs::Error("A smaller copy of a picture of {}x{} pixels is {}x{}", width, height, pixels->width,
+                        pixels->height);
+        }
+    }
     Image pixels = ReadStoredPixels();
     if (alpha == Alpha::Straight) Premultiply(pixels.pixels);
     for (int level = 0; level < leftOutLevels; ++level) pixels.Halve();
@@ -132,9 +189,7 @@ void Texture::Update(int x, int y, const Image& patch) {
 }
 
 void Texture::Unload() {
-    LetGo();
-    mipmapsStale = true;
-    leftOutLevels = 0;
+    Evict();
 }
 
 unsigned Texture::Handle() const {
@@ -151,6 +206,11 @@ unsigned Texture::Handle() const {
 }
 
 void Texture::Prepare(std::span<const Texture* const> textures) {
+    for (const Texture* texture : textures) {
+        if (!texture) continue;
+        texture->drawnInScene = scene;
+        texture->keptByScene = texture->keptByScene || sceneKeepsPictures;
+    }
     for (const Texture* texture : textures) {
         if (texture) texture->SettleDetail();
     }

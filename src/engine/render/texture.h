@@ -66,6 +66,13 @@ public:
 
     /// Frees the driver's copy of the pixels, which is made again when the texture is next drawn.
     void Unload();
+    // The pictures that a scene draws stay in GL while it is shown. When another scene takes its place, those that
+    // the new one does not draw in its first picture of the screen go from GL, unless a scene that keeps its pictures
+    // has drawn them: a scene that is often come back to is then quick to come back to.
+    /// Called as a scene takes the place of the others.
+    static void SceneReplaced(bool keepsPictures);
+    /// Called after each picture of the screen.
+    static void ScreenDrawn();
     /// What the textures sent to GL take there, mipmaps included: the bulk of a game's memory.
     static int64_t ResidentBytes() { return residentInAll; }
 
@@ -86,6 +93,10 @@ public:
     void DrawnAt(float texelsAPixel) const { fewestTexelsAPixel = std::min(fewestTexelsAPixel, texelsAPixel); }
     /// The finest levels left out of GL.
     int LeftOutLevels() const { return leftOutLevels; }
+    /// A copy of the pixels `levels` halvings smaller, premultiplied, made as `Image::Halve` makes them: it is decoded
+    /// in place of the whole whenever GL is to have no finer level, so that a page drawn only as thumbnails is never
+    /// decoded whole. None from `source` leaves the whole to be decoded. As thread-safe as the texture's own source.
+    void SetSmallerSource(int levels, std::function<std::optional<Image>()> source);
 
 protected:
     /// Tells the texture that GL has drawn into it.
@@ -102,6 +113,7 @@ private:
     void MakeRoom() const;
     void Send(const Image& premultiplied) const;
     void LetGo() const;
+    void Evict() const;
 
     int width;
     int height;
@@ -111,11 +123,21 @@ private:
     /// The pixels are in one of these two, or for a `RenderTexture` in neither.
     std::function<Image()> source;
     std::optional<Image> image;
+    struct SmallerSource {
+        int levels = 0;
+        std::function<std::optional<Image>()> source;
+    } smaller;
     mutable unsigned handle = 0;
     mutable bool mipmapsStale = true;
     mutable int64_t resident = 0;
     mutable int leftOutLevels = 0;
     /// Until measured, the texture is taken to be drawn at full size.
     mutable float fewestTexelsAPixel = 0;
+    /// The scene that last drew it, counted from 1.
+    mutable int drawnInScene = 0;
+    mutable bool keptByScene = false;
     static inline int64_t residentInAll = 0;
+    static inline int scene = 0;
+    static inline bool sceneKeepsPictures = false;
+    static inline bool sceneHasDrawnScreen = true;
 };

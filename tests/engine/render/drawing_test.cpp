@@ -6,6 +6,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "support/engine_test.h"
 
@@ -52,6 +53,14 @@ std::string SpriteEntry(std::string_view more, std::string_view page = "page") {
     return fmt::format(R"({{"texture": "{}", "region": [16, 8, 32, 32], "size": [200, 200]{}}})", page, more);
 }
 
+/// A scene whose camera shows the whole of one picture.
+std::string SceneShowing(std::string_view picture, std::string_view more = "") {
+    return fmt::format(R"({{{}"nodes": [
+        {{"name": "Camera", "position": [0, 0, -10], "components": {{"Camera": {{"orthographicSize": 2}}}}}},
+        {{"name": "Picture", "components": {{"SpriteRenderer": {{"sprite": "{}"}}}}}}]}})",
+                       more, picture);
+}
+
 /// A square screen that shows from -2 to 2 along both axes.
 class Drawing : public EngineTest {
 protected:
@@ -66,6 +75,13 @@ protected:
             {"junk.png", "no picture"},
             {"junk.sprite", SpriteEntry("", "junk")},
             {"astray.sprite", R"({"texture": "page", "region": [40, 8, 32, 32], "size": [1, 1]})"},
+            {"home.png", Image(64, 64, GREEN).EncodePng()},
+            {"home.sprite", R"({"texture": "home", "region": [0, 0, 64, 64], "size": [400, 400]})"},
+            {"pond.png", Image(32, 32, BLUE).EncodePng()},
+            {"pond.sprite", R"({"texture": "pond", "region": [0, 0, 32, 32], "size": [400, 400]})"},
+            {"scenes/Home.scene", SceneShowing("home", R"("keepsPictures": true, )")},
+            {"scenes/Pond.scene", SceneShowing("pond")},
+            {"scenes/Shore.scene", SceneShowing("pond")},
             {"shaders/halves.glsl", R"(uniform vec4 _Left; uniform sampler2D _Right; uniform float _Split;
                  vec4 Shade() { return uv.x < _Split ? Premultiply(_Left) : Sample(_Right, uv); })"},
         });
@@ -357,6 +373,47 @@ TEST_F(Drawing, WhatTexturesTakeInGLIsCountedFromTheirFirstDrawingUntilTheyGo) {
     plain.reset();
     smooth.reset();
     EXPECT_EQ(Texture::ResidentBytes(), before);
+}
+
+TEST_F(Drawing, AScenesPicturesLeaveGLAfterItUnlessTheNextDrawsThemOrAKeepingSceneDid) {
+    constexpr int64_t HOME = 64 * 64 * 4 * 4 / 3;
+    constexpr int64_t POND = 32 * 32 * 4 * 4 / 3;
+    const auto show = [](std::string_view scene) {
+        scenes::Load(scene);
+        RunFrames();
+        return Screen();
+    };
+    // What earlier pictures left in GL goes with the first scene.
+    EXPECT_EQ(show("Pond"), "BBBB/BBBB/BBBB/BBBB");
+    const int64_t before = Texture::ResidentBytes() - POND;
+    EXPECT_EQ(show("Shore"), "BBBB/BBBB/BBBB/BBBB");
+    EXPECT_EQ(Texture::ResidentBytes() - before, POND) << "drawn by the next scene too";
+    EXPECT_EQ(show("Home"), "GGGG/GGGG/GGGG/GGGG");
+    EXPECT_EQ(Texture::ResidentBytes() - before, HOME);
+    EXPECT_EQ(show("Pond"), "BBBB/BBBB/BBBB/BBBB") << "sent again";
+    EXPECT_EQ(Texture::ResidentBytes() - before, HOME + POND) << "kept by the home";
+    EXPECT_EQ(show("Home"), "GGGG/GGGG/GGGG/GGGG");
+    EXPECT_EQ(Texture::ResidentBytes() - before, HOME);
+}
+
+TEST_F(Drawing, APageDrawnSmallIsReadFromItsSmallerCopyWhenThatFits) {
+    const auto page = Texture::FromFile(Image(64, 64, GREEN).EncodePng(), {}, Alpha::Premultiplied);
+    Vec2i copySize(32, 32);
+    page->SetSmallerSource(1, [&] { return std::optional(Image(copySize.x, copySize.y, RED)); });
+    SpriteRenderer& patch = AddPatch(WHITE);
+    patch.sprite = Sprite::FromTexture(page);
+    // 64 texels over 8 pixels: the copy, halved once more.
+    patch.size = Vec2(0.25f);
+    EXPECT_EQ(Middle(), RED);
+    EXPECT_EQ(page->LeftOutLevels(), 2);
+    patch.size = Vec2(4);
+    EXPECT_EQ(Middle(), GREEN);
+
+    copySize = {30, 32};
+    page->Unload();
+    patch.size = Vec2(0.25f);
+    EXPECT_EQ(Middle(), GREEN) << "a copy of the wrong size is not taken";
+    EXPECT_THAT(Logged(LogLevel::Error), testing::Contains(HasSubstr("30x32")));
 }
 
 TEST_F(Drawing, APictureDrawnSmallGoesToGLWithoutTheLevelsThatItDoesNotShowUntilItIsDrawnLarger) {

@@ -2,7 +2,9 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/plain_png.h"
 #include "engine/core/text.h"
+#include "engine/render/sprite.h"
 #include "pack/atlas/layout.h"
 #include "pack/atlas/outline.h"
 #include "pack/atlas/page.h"
@@ -106,7 +108,13 @@ void AddPage(Packer& packer, const Atlas& atlas, const PageLayout& layout, const
         });
         return page.EncodePng();
     };
-    packer.Add(texture + ".png", packer.Cached("atlas", key, paint));
+    const std::string png = packer.Cached("atlas", key, paint);
+    packer.Add(texture + ".png", png);
+    packer.Add(Sprite::HalfPageFileName(texture + ".png"), packer.Cached("atlas", key + " half", [&] {
+        Image half = *Image::Decode(png);
+        half.Halve();
+        return EncodePlainPng(half);
+    }));
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ void PackScenes(Packer& packer) {
         const Value file = LoadYaml(sources[at].path);
         const Value nodes = Expander(packer.Content()).Scene(file);
         names[at] = LoadedName(file, sources[at]);
-        const Value scene = Value::Map{{"nodes", nodes}};
+        Value scene = Value::Map{{"nodes", nodes}};
+        if (file.Find("keepsPictures")) scene.Set("keepsPictures", file["keepsPictures"].AsBool());
         packer.AddNodes(fmt::format("scenes/{}.scene", names[at]), scene.ToJson(), nodes.AsList());
     });
     const Value index = LoadYamlIfPresent(packer.Content() / "scenes/index.yaml");
