@@ -272,6 +272,8 @@ void PrepareTextures(std::span<const Picture> pictures) {
         }
     }
     const DriverTime timed;
+    // What was let go of leaves GL before anything new is made there.
+    CollectGarbage();
     Texture::Prepare(textures);
 }
 
@@ -282,7 +284,6 @@ int Draw(const Surface& surface, const DrawList& list, const Mat4& worldToClip) 
     PrepareTextures(drawn);
 
     const DriverTime timed;
-    CollectGarbage();
     static const VertexStream stream;
     stream.Fill(list);
     BindSurface(surface);
