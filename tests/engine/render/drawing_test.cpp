@@ -396,6 +396,24 @@ TEST_F(Drawing, AScenesPicturesLeaveGLAfterItUnlessTheNextDrawsThemOrAKeepingSce
     EXPECT_EQ(Texture::ResidentBytes() - before, HOME);
 }
 
+TEST_F(Drawing, ATextureDrawnSmallShowsTheMeanOfItsTexels) {
+    Image stripes(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) stripes.At(x, y) = x % 2 ? RED : BLUE;
+    }
+    for (const auto& texture : {std::make_shared<Texture>(stripes), Texture::FromFile(stripes.EncodePng())}) {
+        AddPatch(WHITE).sprite = Sprite::FromTexture(texture);
+        // 64 texels over 64 pixels, then over 8.
+        EXPECT_EQ(Middle(), stripes.At(32, 32));
+        scenes::FindByName("Patch")->SetLocalScale(0.125f);
+        const Pixel mean = Middle();
+        EXPECT_NEAR(mean.r, 128, 2);
+        EXPECT_NEAR(mean.b, 128, 2);
+        scenes::FindByName("Patch")->Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(Drawing, APageDrawnSmallIsReadFromItsSmallerCopyWhenThatFits) {
     const auto page = Texture::FromFile(Image(64, 64, GREEN).EncodePng(), {}, Alpha::Premultiplied);
     Vec2i copySize(32, 32);
