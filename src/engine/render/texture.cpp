@@ -281,15 +281,7 @@ void Texture::MakeRoom() const {
     residentInAll += resident;
 }
 
-void Texture::Send(Image premultiplied) const {
+void Texture::Send(const Image& premultiplied) const {
     glBindTexture(GL_TEXTURE_2D, handle);
     SendToBoundTexture(0, 0, premultiplied);
-    if (!sampling.mipmaps) return;
-    // GL would make the mipmaps by drawing, on this thread and several times slower.
-    for (int level = 1; level <= SMALLEST_MIPMAP_LEVEL - leftOutLevels; ++level) {
-        premultiplied.Halve();
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, premultiplied.width, premultiplied.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, premultiplied.pixels.data());
-    }
-    mipmapsStale = false;
 }

@@ -111,8 +111,7 @@ private:
     Image PixelsForGl() const;
     /// Makes the texture in GL, with room for the pixels but none yet.
     void MakeRoom() const;
-    /// With the mipmaps, made from it.
-    void Send(Image premultiplied) const;
+    void Send(const Image& premultiplied) const;
     void LetGo() const;
     void Evict() const;
 
