@@ -59,7 +59,7 @@ std::map<GLuint, GLuint>& StencilBuffers() {
     return buffers;
 }
 
-void CollectGarbage() {
+void DeleteGarbage() {
     for (const auto& [kind, name] : Garbage()) {
         switch (kind) {
             case Resource::Texture: glDeleteTextures(1, &name); break;
@@ -273,7 +273,7 @@ void PrepareTextures(std::span<const Picture> pictures) {
     }
     const DriverTime timed;
     // What was let go of leaves GL before anything new is made there.
-    CollectGarbage();
+    DeleteGarbage();
     Texture::Prepare(textures);
 }
 
@@ -318,6 +318,12 @@ double DriverSeconds() {
 
 void Discard(Resource kind, unsigned name) {
     if (name) Garbage().push_back({kind, name});
+}
+
+void CollectGarbage() {
+    if (Garbage().empty()) return;
+    const DriverTime timed;
+    DeleteGarbage();
 }
 
 }  // namespace gpu

@@ -41,5 +41,7 @@ double DriverSeconds();
 
 /// Frees a GL object at the next drawing. Not at once: its owner may be a static that outlives the driver.
 void Discard(Resource kind, unsigned name);
+/// Deletes from GL what was discarded, which is otherwise done as the next picture is prepared.
+void CollectGarbage();
 
 }  // namespace gpu

@@ -7,7 +7,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/render_texture.h"
-#include "engine/render/texture.h"
 
 namespace render {
 namespace {
@@ -62,7 +61,8 @@ void DrawScreen(const gpu::Surface& surface) {
         blank = false;
         screenDrawCalls += gpu::Draw(surface, *pass.list, pass.worldToClip);
     }
-    Texture::ScreenDrawn();
+    // What the screen no longer needs goes at once, not when something is next drawn.
+    gpu::CollectGarbage();
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <deque>
 #include <future>
-#include <mutex>
-#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -23,17 +21,6 @@ constexpr int SMALLEST_MIPMAP_LEVEL = 3;
 constexpr int64_t SMALL_BYTES = int64_t{1} << 20;
 /// How much may be decoded at once for one picture.
 constexpr int64_t DECODING_BYTES = int64_t{96} << 20;
-
-/// The textures that can be made again from their source, which may be let go of between scenes.
-std::set<const Texture*>& FromSources() {
-    static auto& textures = *new std::set<const Texture*>;
-    return textures;
-}
-
-std::mutex& FromSourcesLock() {
-    static auto& lock = *new std::mutex;
-    return lock;
-}
 
 void SendToBoundTexture(int x, int y, const Image& premultiplied) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -61,48 +48,19 @@ Texture::Texture(Vec2i texels, std::function<Image()> source, Sampling sampling,
       size(width, height),
       sampling(sampling),
       alpha(alpha),
-      source(std::move(source)) {
-    if (this->source) {
-        const std::scoped_lock locked(FromSourcesLock());
-        FromSources().insert(this);
-    }
-}
+      source(std::move(source)) {}
 
 Texture::Texture(Image pixels, Sampling sampling) : Texture({pixels.width, pixels.height}, nullptr, sampling) {
     image = pixels.pixels.empty() ? Image(width, height) : std::move(pixels);
 }
 
 Texture::~Texture() {
-    {
-        const std::scoped_lock locked(FromSourcesLock());
-        FromSources().erase(this);
-    }
     LetGo();
 }
 
 void Texture::LetGo() const {
     gpu::Discard(gpu::Resource::Texture, std::exchange(handle, 0));
     residentInAll -= std::exchange(resident, 0);
-}
-
-void Texture::Evict() const {
-    LetGo();
-    mipmapsStale = true;
-    leftOutLevels = 0;
-}
-
-void Texture::SceneReplaced(bool keepsPictures) {
-    ++scene;
-    sceneKeepsPictures = keepsPictures;
-    sceneHasDrawnScreen = false;
-}
-
-void Texture::ScreenDrawn() {
-    if (std::exchange(sceneHasDrawnScreen, true)) return;
-    const std::scoped_lock locked(FromSourcesLock());
-    for (const Texture* texture : FromSources()) {
-        if (texture->source && !texture->keptByScene && texture->drawnInScene != scene) texture->Evict();
-    }
 }
 
 std::shared_ptr<Texture> Texture::FromFile(std::string bytes, Sampling sampling, Alpha alpha) {
@@ -189,7 +147,9 @@ void Texture::Update(int x, int y, const Image& patch) {
 }
 
 void Texture::Unload() {
-    Evict();
+    LetGo();
+    mipmapsStale = true;
+    leftOutLevels = 0;
 }
 
 unsigned Texture::Handle() const {
@@ -206,11 +166,6 @@ unsigned Texture::Handle() const {
 }
 
 void Texture::Prepare(std::span<const Texture* const> textures) {
-    for (const Texture* texture : textures) {
-        if (!texture) continue;
-        texture->drawnInScene = scene;
-        texture->keptByScene = texture->keptByScene || sceneKeepsPictures;
-    }
     for (const Texture* texture : textures) {
         if (texture) texture->SettleDetail();
     }

@@ -66,13 +66,6 @@ public:
 
     /// Frees the driver's copy of the pixels, which is made again when the texture is next drawn.
     void Unload();
-    // The pictures that a scene draws stay in GL while it is shown. When another scene takes its place, those that
-    // the new one does not draw in its first picture of the screen go from GL, unless a scene that keeps its pictures
-    // has drawn them: a scene that is often come back to is then quick to come back to.
-    /// Called as a scene takes the place of the others.
-    static void SceneReplaced(bool keepsPictures);
-    /// Called after each picture of the screen.
-    static void ScreenDrawn();
     /// What the textures sent to GL take there, mipmaps included: the bulk of a game's memory.
     static int64_t ResidentBytes() { return residentInAll; }
 
@@ -113,7 +106,6 @@ private:
     void MakeRoom() const;
     void Send(const Image& premultiplied) const;
     void LetGo() const;
-    void Evict() const;
 
     int width;
     int height;
@@ -133,11 +125,5 @@ private:
     mutable int leftOutLevels = 0;
     /// Until measured, the texture is taken to be drawn at full size.
     mutable float fewestTexelsAPixel = 0;
-    /// The scene that last drew it, counted from 1.
-    mutable int drawnInScene = 0;
-    mutable bool keptByScene = false;
     static inline int64_t residentInAll = 0;
-    static inline int scene = 0;
-    static inline bool sceneKeepsPictures = false;
-    static inline bool sceneHasDrawnScreen = true;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/assets/plain_assets.h"
 #include "engine/core/logs.h"
-#include "engine/render/texture.h"
 #include "engine/scene/node_loader.h"
 #include "engine/scene/scene_graph.h"
 
@@ -14,15 +13,12 @@ struct SceneAsset : Asset {
     static std::string FileName(std::string_view name) { return fmt::format("scenes/{}.scene", name); }
     static std::shared_ptr<SceneAsset> Decode(const AssetEntry& entry) {
         auto scene = std::make_shared<SceneAsset>();
-        const Value file = entry.ReadJson();
-        scene->nodes = file["nodes"].AsList();
-        scene->keepsPictures = file.Find("keepsPictures") && file["keepsPictures"].AsBool();
+        scene->nodes = entry.ReadJson()["nodes"].AsList();
         scene->bundle = entry.bundle;
         return scene;
     }
 
     Value::List nodes;
-    bool keepsPictures = false;
     std::shared_ptr<Bundle> bundle;
 };
 
@@ -94,7 +90,6 @@ void Activate(const Request& request) {
         DestroyScenes([](int scene) { return scene != SceneGraph::KEPT; });
         SceneGraph::activeScene = number;
         state.activeName = request.scene->Name();
-        Texture::SceneReplaced(request.scene->keepsPictures);
     }
     state.loaded[number] = request.scene->Name();
 

@@ -53,14 +53,6 @@ std::string SpriteEntry(std::string_view more, std::string_view page = "page") {
     return fmt::format(R"({{"texture": "{}", "region": [16, 8, 32, 32], "size": [200, 200]{}}})", page, more);
 }
 
-/// A scene whose camera shows the whole of one picture.
-std::string SceneShowing(std::string_view picture, std::string_view more = "") {
-    return fmt::format(R"({{{}"nodes": [
-        {{"name": "Camera", "position": [0, 0, -10], "components": {{"Camera": {{"orthographicSize": 2}}}}}},
-        {{"name": "Picture", "components": {{"SpriteRenderer": {{"sprite": "{}"}}}}}}]}})",
-                       more, picture);
-}
-
 /// A square screen that shows from -2 to 2 along both axes.
 class Drawing : public EngineTest {
 protected:
@@ -75,13 +67,6 @@ protected:
             {"junk.png", "no picture"},
             {"junk.sprite", SpriteEntry("", "junk")},
             {"astray.sprite", R"({"texture": "page", "region": [40, 8, 32, 32], "size": [1, 1]})"},
-            {"home.png", Image(64, 64, GREEN).EncodePng()},
-            {"home.sprite", R"({"texture": "home", "region": [0, 0, 64, 64], "size": [400, 400]})"},
-            {"pond.png", Image(32, 32, BLUE).EncodePng()},
-            {"pond.sprite", R"({"texture": "pond", "region": [0, 0, 32, 32], "size": [400, 400]})"},
-            {"scenes/Home.scene", SceneShowing("home", R"("keepsPictures": true, )")},
-            {"scenes/Pond.scene", SceneShowing("pond")},
-            {"scenes/Shore.scene", SceneShowing("pond")},
             {"shaders/halves.glsl", R"(uniform vec4 _Left; uniform sampler2D _Right; uniform float _Split;
                  vec4 Shade() { return uv.x < _Split ? Premultiply(_Left) : Sample(_Right, uv); })"},
         });
@@ -373,27 +358,6 @@ TEST_F(Drawing, WhatTexturesTakeInGLIsCountedFromTheirFirstDrawingUntilTheyGo) {
     plain.reset();
     smooth.reset();
     EXPECT_EQ(Texture::ResidentBytes(), before);
-}
-
-TEST_F(Drawing, AScenesPicturesLeaveGLAfterItUnlessTheNextDrawsThemOrAKeepingSceneDid) {
-    constexpr int64_t HOME = 64 * 64 * 4 * 4 / 3;
-    constexpr int64_t POND = 32 * 32 * 4 * 4 / 3;
-    const auto show = [](std::string_view scene) {
-        scenes::Load(scene);
-        RunFrames();
-        return Screen();
-    };
-    // What earlier pictures left in GL goes with the first scene.
-    EXPECT_EQ(show("Pond"), "BBBB/BBBB/BBBB/BBBB");
-    const int64_t before = Texture::ResidentBytes() - POND;
-    EXPECT_EQ(show("Shore"), "BBBB/BBBB/BBBB/BBBB");
-    EXPECT_EQ(Texture::ResidentBytes() - before, POND) << "drawn by the next scene too";
-    EXPECT_EQ(show("Home"), "GGGG/GGGG/GGGG/GGGG");
-    EXPECT_EQ(Texture::ResidentBytes() - before, HOME);
-    EXPECT_EQ(show("Pond"), "BBBB/BBBB/BBBB/BBBB") << "sent again";
-    EXPECT_EQ(Texture::ResidentBytes() - before, HOME + POND) << "kept by the home";
-    EXPECT_EQ(show("Home"), "GGGG/GGGG/GGGG/GGGG");
-    EXPECT_EQ(Texture::ResidentBytes() - before, HOME);
 }
 
 TEST_F(Drawing, ATextureDrawnSmallShowsTheMeanOfItsTexels) {

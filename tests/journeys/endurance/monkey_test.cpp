@@ -175,8 +175,8 @@ TEST_P(Endurance, AMonkeyFindsNoCrashStuckCreatureDeadScreenOrGrowth) {
         const double pictures = static_cast<double>(Texture::ResidentBytes()) / (1 << 20);
         mebibytes = std::max(mebibytes, ResidentMiB() - pictures);
     }
-    // Memory is the whole process's, less what the pictures sent to GL take: pages come and go with the scenes, so a
-    // page shown in the second half is no growth. It is only compared when the second half went nowhere new.
+    // Memory is the whole process's, less what the pictures sent to GL take: pages stay for the run once shown, so a
+    // page first shown in the second half is no growth. It is only compared when the second half went nowhere new.
     // The sanitizers keep freed memory aside, so there it says nothing.
     const bool sameScenes =
         std::ranges::all_of(nodesAtLast, [&](const auto& each) { return nodesAtFirst.contains(each.first); });

@@ -67,7 +67,7 @@ std::optional<Value> Expander::Template(const std::string& name) {
 }
 
 Value Expander::Scene(const Value& scene) {
-    AllowOnlyKeys(scene, {"nodes", "params", "as", "keepsPictures"});
+    AllowOnlyKeys(scene, {"nodes", "params", "as"});
     Value nodes = Located(Value::List(), scene);
     AppendNodes(nodes, scene["nodes"], Bind(scene, {}, {}, scene));
     return nodes;

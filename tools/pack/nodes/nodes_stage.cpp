@@ -44,8 +44,7 @@ void PackScenes(Packer& packer) {
         const Value file = LoadYaml(sources[at].path);
         const Value nodes = Expander(packer.Content()).Scene(file);
         names[at] = LoadedName(file, sources[at]);
-        Value scene = Value::Map{{"nodes", nodes}};
-        if (file.Find("keepsPictures")) scene.Set("keepsPictures", file["keepsPictures"].AsBool());
+        const Value scene = Value::Map{{"nodes", nodes}};
         packer.AddNodes(fmt::format("scenes/{}.scene", names[at]), scene.ToJson(), nodes.AsList());
     });
     const Value index = LoadYamlIfPresent(packer.Content() / "scenes/index.yaml");
