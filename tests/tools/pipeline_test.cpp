@@ -5,8 +5,10 @@
 #include <set>
 
 #include "engine/assets/plain_assets.h"
+#include "engine/core/blocks.h"
 #include "engine/core/plain_png.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/action_list.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type.h"
@@ -78,8 +80,10 @@ TEST_F(Pipeline, PicturesBecomeSpritesOnSharedPages) {
     EXPECT_EQ(Texel("garden/red", 11, 11), (Pixel{255, 0, 0, 255}));
 }
 
-TEST_F(Pipeline, PagesAndTheirHalvesTakeTheDecodersShortCutAndOtherFilesDoNot) {
+TEST_F(Pipeline, PagesTakeTheDecodersShortCutAndLieBesideTheirBlocksUnlessTheirAtlasStaysWhole) {
     Write("art/ramp.svg", "<svg viewBox='0 0 2 200'><path d='M0 0L2 200H0Z' fill='#f80'/></svg>");
+    Write("art/backdrop.svg", "<svg viewBox='0 0 8 8'><path d='M0 0H8V8H0Z' fill='#08f'/></svg>");
+    Write("art/atlases.yaml", "backdrop: {folders: [backdrop], whole: true}");
     Pack();
     const std::string png = Entry("atlas/ramp-0.png");
     const Vec2i size = Image::Measure(png).value();
@@ -89,13 +93,20 @@ TEST_F(Pipeline, PagesAndTheirHalvesTakeTheDecodersShortCutAndOtherFilesDoNot) {
     EXPECT_TRUE(Image::Decode(filtered)->pixels == page.pixels);
     EXPECT_FALSE(DecodePlainPng(png.substr(0, png.size() / 2), size));
 
-    // Beside it lies the page as the game halves it.
-    Image halved = page;
-    halved.Halve();
-    const auto half =
-        DecodePlainPng(Entry(Sprite::HalfPageFileName("atlas/ramp-0.png")), {halved.width, halved.height});
-    ASSERT_TRUE(half);
-    EXPECT_TRUE(half->pixels == halved.pixels);
+    const std::string file = Entry(Sprite::BlocksFileName("atlas/ramp-0.png"));
+    const std::optional<blocks::Chain> chain = blocks::Chain::Read(file);
+    ASSERT_TRUE(chain);
+    EXPECT_EQ(chain->levels.size(), Texture::SMALLEST_MIPMAP_LEVEL + 1u);
+    const Image whole = blocks::Decompress(chain->levels[0], chain->width, chain->height);
+    ASSERT_EQ(Vec2i(whole.width, whole.height), size);
+    int largest = 0;
+    for (size_t index = 0; index < page.pixels.size(); ++index) {
+        largest = std::max({largest, std::abs(page.pixels[index].r - whole.pixels[index].r),
+                            std::abs(page.pixels[index].a - whole.pixels[index].a)});
+    }
+    EXPECT_LE(largest, 24);
+    EXPECT_TRUE(ZipReader::Open(package / "resources.zip")->Has("atlas/backdrop-0.png"));
+    EXPECT_FALSE(ZipReader::Open(package / "resources.zip")->Has("atlas/backdrop-0.blocks"));
 }
 
 TEST(AtlasLayout, PicturesKeepTheirDistanceAndOverflowOntoFurtherPages) {

@@ -24,8 +24,10 @@ void PackContent(const PackOptions& options) {
     ForEachInParallel(SOURCE_STAGES, [&](Stage stage) { stage(packer); });
     PackAtlases(packer);
     const PackContents mainPack = TakeMainPack(packer);
-    // Nearly all of it is pages and sounds, which are compressed already.
-    std::string resources = MakeZip(packer.entries, false);
+    // Nearly all of it is pages and sounds, which are compressed already, and the pages' blocks, which deflate to a
+    // seventh or less: most of a page is clear or flat.
+    const ZipDeflates blocks = [](std::string_view name) { return name.ends_with(".blocks"); };
+    std::string resources = MakeZip(packer.entries, blocks);
     CheckNodes(packer, resources, mainPack);
 
     packer.AddLoose("resources.zip", std::move(resources));

@@ -93,13 +93,17 @@ std::optional<std::string> ZipReader::Read(const std::string& name) const {
 }
 
 std::string MakeZip(const std::map<std::string, std::string>& entries, bool compress) {
+    return MakeZip(entries, ZipDeflates([compress](std::string_view) { return compress; }));
+}
+
+std::string MakeZip(const std::map<std::string, std::string>& entries, const ZipDeflates& deflates) {
     // The library writes nothing at all for no entries; an empty archive is just its end record.
     if (entries.empty()) return "PK\5\6" + std::string(18, '\0');
 
     const Source source(zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
     zip_t* archive = OpenSource(source, ZIP_TRUNCATE);
     bool sound = archive != nullptr;
-    for (const auto& [name, bytes] : entries) sound = sound && AddEntry(archive, name, bytes, compress);
+    for (const auto& [name, bytes] : entries) sound = sound && AddEntry(archive, name, bytes, deflates(name));
     if (sound && zip_close(archive) == 0) return Contents(source);
     zip_discard(archive);
     throw std::runtime_error("cannot make a zip archive");

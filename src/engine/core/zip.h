@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -29,5 +30,9 @@ private:
     std::shared_ptr<std::mutex> mutex = std::make_shared<std::mutex>();
 };
 
+/// Picks by name the entries of a zip archive that are deflated; the others are stored as they are.
+using ZipDeflates = std::function<bool(std::string_view name)>;
+
 /// A zip archive of these names and contents. The same entries always give the same bytes.
+std::string MakeZip(const std::map<std::string, std::string>& entries, const ZipDeflates& deflates);
 std::string MakeZip(const std::map<std::string, std::string>& entries, bool compress);

@@ -1,7 +1,12 @@
 #include "engine/platform/gl_context.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace gl_context {
 namespace {
@@ -44,6 +49,22 @@ void Ensure() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_VideoInit("offscreen") != 0) FailForLackOfGl();
     CreateWithWindow("", 1, 1, SDL_WINDOW_HIDDEN);
+}
+
+bool Has(std::string_view extension) {
+    Ensure();
+    static const std::vector<std::string> extensions = [] {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        std::vector<std::string> names;
+        for (GLint index = 0; index < count; ++index) {
+            if (const GLubyte* name = glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(index))) {
+                names.emplace_back(reinterpret_cast<const char*>(name));
+            }
+        }
+        return names;
+    }();
+    return std::ranges::find(extensions, extension) != extensions.end();
 }
 
 }  // namespace gl_context

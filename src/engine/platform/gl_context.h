@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string_view>
 
 /// The machine lacks something that the game needs. The message is one line, fit to show to the player.
 class PlatformError : public std::runtime_error {
@@ -18,5 +19,8 @@ SDL_Window* CreateWithWindow(const char* title, int width, int height, unsigned 
 
 /// Makes a context that needs no display, unless there is a context already. Throws `PlatformError`.
 void Ensure();
+
+/// Whether the context has the GL extension of that name, such as "GL_EXT_texture_compression_s3tc".
+bool Has(std::string_view extension);
 
 }  // namespace gl_context

@@ -19,16 +19,15 @@ struct AtlasPage : Asset {
         page->texture = Texture::FromFileReadAgain(
             entry.Read(), [entry] { return entry.Read(); }, {}, Alpha::Premultiplied);
         if (!page->texture) throw DataError("it is no PNG");
-        const AssetEntry half{entry.bundle, Sprite::HalfPageFileName(entry.fileName)};
-        if (entry.bundle->Files().Has(half.fileName)) {
-            page->texture->SetSmallerSource(1, [half]() -> std::optional<Image> {
+        const AssetEntry blocks{entry.bundle, Sprite::BlocksFileName(entry.fileName)};
+        if (entry.bundle->Files().Has(blocks.fileName)) {
+            page->texture->SetBlocksSource([blocks]() -> std::optional<std::string> {
                 try {
-                    if (std::optional<Image> pixels = Image::Decode(half.Read())) return pixels;
-                    logs::Error("{} is damaged", half.fileName);
+                    return blocks.Read();
                 } catch (const std::exception& error) {
                     logs::Error("{}", error.what());
+                    return std::nullopt;
                 }
-                return std::nullopt;
             });
         }
         return page;
@@ -39,9 +38,9 @@ struct AtlasPage : Asset {
 
 }  // namespace
 
-std::string Sprite::HalfPageFileName(std::string_view pageFileName) {
+std::string Sprite::BlocksFileName(std::string_view pageFileName) {
     const std::string_view stem = pageFileName.substr(0, pageFileName.rfind(".png"));
-    return std::string(stem) + ".half.png";
+    return std::string(stem) + ".blocks";
 }
 
 namespace {

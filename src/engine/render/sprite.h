@@ -19,9 +19,9 @@ public:
     static constexpr const char* KIND = "picture";
     static std::string FileName(std::string_view name);
     static std::shared_ptr<Sprite> Decode(const AssetEntry& entry);
-    /// Beside each atlas page "atlas/room-0.png" lies "atlas/room-0.half.png", the page halved, which is read in its
-    /// place while it is drawn small.
-    static std::string HalfPageFileName(std::string_view pageFileName);
+    /// Beside each atlas page "atlas/room-0.png" lies "atlas/room-0.blocks", the page and each level that GL samples
+    /// of it as a `blocks::Chain`, which GL takes in its place.
+    static std::string BlocksFileName(std::string_view pageFileName);
 
     /// The whole texture, about its middle.
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture);

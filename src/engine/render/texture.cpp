@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/blocks.h"
 #include "engine/core/logs.h"
 #include "engine/platform/gl_context.h"
 #include "engine/render/gpu.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-/// Smaller levels would blur neighbours in an atlas into each other.
-constexpr int SMALLEST_MIPMAP_LEVEL = 3;
+/// S3TC's form with 4x4 blocks of 16 bytes, which GLES headers leave to the extension.
+constexpr GLenum BLOCKS_FORMAT = 0x83F3;  // GL_COMPRESSED_RGBA_S3TC_DXT5_EXT
 /// What is quicker decoded here than a thread is started.
 constexpr int64_t SMALL_BYTES = int64_t{1} << 20;
 /// How much may be decoded at once for one picture.
@@ -104,26 +105,29 @@ Image Texture::ReadStoredPixels() const {
     return source ? source() : Image(width, height);
 }
 
-void Texture::SetSmallerSource(int levels, std::function<std::optional<Image>()> source) {
-    smaller = {levels, std::move(source)};
+void Texture::SetBlocksSource(std::function<std::optional<std::string>()> read) {
+    blocksSource = std::move(read);
 }
 
-Image Texture::PixelsForGl() const {
-    if (smaller.source && leftOutLevels >= smaller.levels && !image) {
-        if (std::optional<Image> pixels = smaller.source()) {
-            const Vec2i expected(std::max(width >> smaller.levels, 1), std::max(height >> smaller.levels, 1));
-            if (Vec2i(pixels->width, pixels->height) == expected) {
-                for (int level = smaller.levels; level < leftOutLevels; ++level) pixels->Halve();
-                return std::move(*pixels);
+bool Texture::SendsBlocks() const {
+    return blocksSource && !image && sampling.mipmaps && gl_context::Has("GL_EXT_texture_compression_s3tc");
+}
+
+Texture::Texels Texture::TexelsForGl() const {
+    if (inBlocks) {
+        if (std::optional<std::string> file = blocksSource()) {
+            const std::optional<blocks::Chain> chain = blocks::Chain::Read(*file);
+            if (chain && chain->width == width && chain->height == height &&
+                chain->levels.size() > SMALLEST_MIPMAP_LEVEL) {
+                return {.blocks = std::move(*file)};
             }
-            logs::Error("A smaller copy of a picture of {}x{} pixels is {}x{}", width, height, pixels->width,
-                        pixels->height);
+            logs::Error("The blocks of a picture of {}x{} pixels do not fit it", width, height);
         }
     }
     Image pixels = ReadStoredPixels();
     if (alpha == Alpha::Straight) Premultiply(pixels.pixels);
     for (int level = 0; level < leftOutLevels; ++level) pixels.Halve();
-    return pixels;
+    return {.pixels = std::move(pixels)};
 }
 
 void Texture::Update(int x, int y, const Image& patch) {
@@ -131,8 +135,8 @@ void Texture::Update(int x, int y, const Image& patch) {
         throw std::out_of_range("The patch does not fit in the texture");
     }
     if (patch.pixels.empty()) return;
-    // What is drawn into goes to GL whole.
-    if (leftOutLevels > 0) Unload();
+    // What is drawn into goes to GL whole, as pixels.
+    if (leftOutLevels > 0 || IsInBlocks()) Unload();
     if (source) image = std::exchange(source, nullptr)();
     const Image premultiplied = Premultiplied(patch);
     if (image) {
@@ -154,8 +158,9 @@ void Texture::Unload() {
 
 unsigned Texture::Handle() const {
     if (!handle) {
+        inBlocks = SendsBlocks();
         MakeRoom();
-        Send(PixelsForGl());
+        Send(TexelsForGl());
     }
     if (mipmapsStale && sampling.mipmaps) {
         glBindTexture(GL_TEXTURE_2D, handle);
@@ -174,7 +179,10 @@ void Texture::Prepare(std::span<const Texture* const> textures) {
     if (std::ranges::none_of(textures, isWaiting)) return;
     std::vector<const Texture*> waiting;
     for (const Texture* texture : textures) {
-        if (isWaiting(texture) && std::ranges::find(waiting, texture) == waiting.end()) waiting.push_back(texture);
+        if (isWaiting(texture) && std::ranges::find(waiting, texture) == waiting.end()) {
+            texture->inBlocks = texture->SendsBlocks();
+            waiting.push_back(texture);
+        }
     }
     const auto bytes = [](const Texture* texture) { return int64_t{4} * texture->width * texture->height; };
     int64_t waitingBytes = 0;
@@ -183,7 +191,7 @@ void Texture::Prepare(std::span<const Texture* const> textures) {
 
     // Pages are decoded on threads of their own while GL makes room for them here, which takes as long: most of
     // either is the first touch of fresh memory. Only a few at a time, since a decoded page is as big as it is in GL.
-    std::deque<std::future<Image>> decoding;
+    std::deque<std::future<Texels>> decoding;
     size_t launched = 0;
     int64_t decodingBytes = 0;
     for (size_t next = 0; next < waiting.size(); ++next) {
@@ -191,7 +199,7 @@ void Texture::Prepare(std::span<const Texture* const> textures) {
                (launched == next || decodingBytes + bytes(waiting[launched]) <= DECODING_BYTES)) {
             const Texture* texture = waiting[launched++];
             decodingBytes += bytes(texture);
-            decoding.push_back(std::async(std::launch::async, [texture] { return texture->PixelsForGl(); }));
+            decoding.push_back(std::async(std::launch::async, [texture] { return texture->TexelsForGl(); }));
         }
         if (next == 0) {
             for (const Texture* texture : waiting) texture->MakeRoom();
@@ -229,14 +237,48 @@ void Texture::MakeRoom() const {
     // The coarsest level stays where it was, whatever is left out.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
                     sampling.mipmaps ? std::max(SMALLEST_MIPMAP_LEVEL - leftOutLevels, 0) : 0);
-    const Vec2i texels = TexelsInGl();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texels.x, texels.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    // A chain of mipmaps adds a third.
-    resident = int64_t{4} * texels.x * texels.y * (sampling.mipmaps ? 4 : 3) / 3;
-    residentInAll += resident;
+    Reserve();
 }
 
-void Texture::Send(const Image& premultiplied) const {
+void Texture::Reserve() const {
+    const Vec2i texels = TexelsInGl();
+    int64_t bytes = 0;
+    if (inBlocks) {
+        // The room comes with the blocks.
+        for (int level = 0; level <= SMALLEST_MIPMAP_LEVEL - leftOutLevels; ++level) {
+            bytes +=
+                static_cast<int64_t>(blocks::Bytes(std::max(texels.x >> level, 1), std::max(texels.y >> level, 1)));
+        }
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texels.x, texels.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // A chain of mipmaps adds a third.
+        bytes = int64_t{4} * texels.x * texels.y * (sampling.mipmaps ? 4 : 3) / 3;
+    }
+    residentInAll += bytes - resident;
+    resident = bytes;
+}
+
+void Texture::Send(Texels texels) const {
     glBindTexture(GL_TEXTURE_2D, handle);
-    SendToBoundTexture(0, 0, premultiplied);
+    if (!texels.blocks.empty()) {
+        SendBlocks(texels.blocks);
+        return;
+    }
+    if (inBlocks) {
+        // The blocks could not be had: room for the pixels after all.
+        inBlocks = false;
+        Reserve();
+    }
+    SendToBoundTexture(0, 0, texels.pixels);
+}
+
+void Texture::SendBlocks(const std::string& file) const {
+    const blocks::Chain chain = *blocks::Chain::Read(file);
+    for (int level = 0; level <= SMALLEST_MIPMAP_LEVEL - leftOutLevels; ++level) {
+        const int from = leftOutLevels + level;
+        const std::string_view blocks = chain.levels[from];
+        glCompressedTexImage2D(GL_TEXTURE_2D, level, BLOCKS_FORMAT, chain.LevelWidth(from), chain.LevelHeight(from), 0,
+                               static_cast<GLsizei>(blocks.size()), blocks.data());
+    }
+    mipmapsStale = false;
 }

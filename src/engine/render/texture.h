@@ -29,6 +29,8 @@ class Texture : public Asset {
 public:
     // As an asset, a texture is a picture of content/art, cut out of its atlas.
     static constexpr const char* KIND = "picture";
+    /// The last mipmap level that GL samples: smaller ones would blur neighbours in an atlas into each other.
+    static constexpr int SMALLEST_MIPMAP_LEVEL = 3;
     static std::string FileName(std::string_view name);
     static std::shared_ptr<Texture> Decode(const AssetEntry& entry);
 
@@ -86,10 +88,12 @@ public:
     void DrawnAt(float texelsAPixel) const { fewestTexelsAPixel = std::min(fewestTexelsAPixel, texelsAPixel); }
     /// The finest levels left out of GL.
     int LeftOutLevels() const { return leftOutLevels; }
-    /// A copy of the pixels `levels` halvings smaller, premultiplied, made as `Image::Halve` makes them: it is decoded
-    /// in place of the whole whenever GL is to have no finer level, so that a page drawn only as thumbnails is never
-    /// decoded whole. None from `source` leaves the whole to be decoded. As thread-safe as the texture's own source.
-    void SetSmallerSource(int levels, std::function<std::optional<Image>()> source);
+    /// The same pixels, premultiplied, as a `blocks::Chain` file with a level for each that GL samples: GL keeps it
+    /// as it is, in a quarter of the memory, and nothing is decoded. `read` is asked for it whenever GL is to have the
+    /// pixels, on any thread; none from it, or a file that does not fit, leaves the pixels to be decoded.
+    void SetBlocksSource(std::function<std::optional<std::string>()> read);
+    /// Whether GL has the pixels from their blocks.
+    bool IsInBlocks() const { return handle && inBlocks; }
 
 protected:
     /// Tells the texture that GL has drawn into it.
@@ -100,11 +104,20 @@ private:
     /// Leaves out of GL what the last measure did not need, or sends again what it did.
     void SettleDetail() const;
     Vec2i TexelsInGl() const { return {std::max(width >> leftOutLevels, 1), std::max(height >> leftOutLevels, 1)}; }
-    /// The pixels premultiplied, as GL takes them. As thread-safe as `source`.
-    Image PixelsForGl() const;
+    /// What goes to GL: the blocks of the levels that it is to have, or else the pixels premultiplied.
+    struct Texels {
+        std::string blocks;
+        Image pixels;
+    };
+    /// As thread-safe as `source`.
+    Texels TexelsForGl() const;
+    bool SendsBlocks() const;
     /// Makes the texture in GL, with room for the pixels but none yet.
     void MakeRoom() const;
-    void Send(const Image& premultiplied) const;
+    /// Room for the pixels in the bound texture, or for the blocks, counted in `resident`.
+    void Reserve() const;
+    void Send(Texels texels) const;
+    void SendBlocks(const std::string& file) const;
     void LetGo() const;
 
     int width;
@@ -115,12 +128,10 @@ private:
     /// The pixels are in one of these two, or for a `RenderTexture` in neither.
     std::function<Image()> source;
     std::optional<Image> image;
-    struct SmallerSource {
-        int levels = 0;
-        std::function<std::optional<Image>()> source;
-    } smaller;
+    std::function<std::optional<std::string>()> blocksSource;
     mutable unsigned handle = 0;
     mutable bool mipmapsStale = true;
+    mutable bool inBlocks = false;
     mutable int64_t resident = 0;
     mutable int leftOutLevels = 0;
     /// Until measured, the texture is taken to be drawn at full size.

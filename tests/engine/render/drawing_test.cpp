@@ -1,3 +1,4 @@
+#include "engine/core/blocks.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -378,24 +379,40 @@ TEST_F(Drawing, ATextureDrawnSmallShowsTheMeanOfItsTexels) {
     }
 }
 
-TEST_F(Drawing, APageDrawnSmallIsReadFromItsSmallerCopyWhenThatFits) {
+TEST_F(Drawing, APageWithBlocksGoesToGLAsThemInAQuarterOfTheMemoryUntilItIsDrawnInto) {
     const auto page = Texture::FromFile(Image(64, 64, GREEN).EncodePng(), {}, Alpha::Premultiplied);
-    Vec2i copySize(32, 32);
-    page->SetSmallerSource(1, [&] { return std::optional(Image(copySize.x, copySize.y, RED)); });
+    // Blocks of another colour show which of the two GL has.
+    std::string file = blocks::Chain::Encode(Image(64, 64, BLUE), Texture::SMALLEST_MIPMAP_LEVEL + 1);
+    page->SetBlocksSource([&] { return std::optional(file); });
     SpriteRenderer& patch = AddPatch(WHITE);
+    const int64_t before = Texture::ResidentBytes();
     patch.sprite = Sprite::FromTexture(page);
-    // 64 texels over 8 pixels: the copy, halved once more.
+    // 64 texels over 8 pixels: the finer levels stay out of GL.
     patch.size = Vec2(0.25f);
-    EXPECT_EQ(Middle(), RED);
+    EXPECT_EQ(Middle(), BLUE);
     EXPECT_EQ(page->LeftOutLevels(), 2);
+    EXPECT_TRUE(page->IsInBlocks());
+    EXPECT_EQ(Texture::ResidentBytes() - before, blocks::Bytes(16, 16) + blocks::Bytes(8, 8));
     patch.size = Vec2(4);
-    EXPECT_EQ(Middle(), GREEN);
+    EXPECT_EQ(Middle(), BLUE);
+    EXPECT_TRUE(page->IsInBlocks());
+    EXPECT_EQ(Texture::ResidentBytes() - before,
+              blocks::Bytes(64, 64) + blocks::Bytes(32, 32) + blocks::Bytes(16, 16) + blocks::Bytes(8, 8));
 
-    copySize = {30, 32};
+    file = blocks::Chain::Encode(Image(30, 32, BLUE), Texture::SMALLEST_MIPMAP_LEVEL + 1);
     page->Unload();
-    patch.size = Vec2(0.25f);
-    EXPECT_EQ(Middle(), GREEN) << "a copy of the wrong size is not taken";
-    EXPECT_THAT(Logged(LogLevel::Error), testing::Contains(HasSubstr("30x32")));
+    patch.size = Vec2(4);
+    EXPECT_EQ(Middle(), GREEN) << "blocks of the wrong size are not taken";
+    EXPECT_FALSE(page->IsInBlocks());
+    EXPECT_EQ(Texture::ResidentBytes() - before, 64 * 64 * 4 * 4 / 3);
+    EXPECT_THAT(Logged(LogLevel::Error), testing::Contains(HasSubstr("do not fit")));
+
+    file = blocks::Chain::Encode(Image(64, 64, BLUE), Texture::SMALLEST_MIPMAP_LEVEL + 1);
+    page->Unload();
+    EXPECT_EQ(Middle(), BLUE);
+    page->Update(0, 0, Image(64, 64, RED));
+    EXPECT_EQ(Middle(), RED);
+    EXPECT_FALSE(page->IsInBlocks());
 }
 
 TEST_F(Drawing, APictureDrawnSmallGoesToGLWithoutTheLevelsThatItDoesNotShowUntilItIsDrawnLarger) {

@@ -2,9 +2,11 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/blocks.h"
 #include "engine/core/plain_png.h"
 #include "engine/core/text.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "pack/atlas/layout.h"
 #include "pack/atlas/outline.h"
 #include "pack/atlas/page.h"
@@ -20,16 +22,23 @@ using Twins = std::vector<std::string>;
 
 struct Atlas {
     std::string name;
+    /// GL keeps its pages as pixels, not blocks.
+    bool whole = false;
     std::vector<Twins> regions;
     std::map<std::string, size_t> regionOfIdentity;
 };
+
+/// A group is a list of folders, or a map of them and whether its pages stay whole.
+const Value& FoldersOf(const Value& group) {
+    return group.IsList() ? group : group["folders"];
+}
 
 std::string GroupOf(std::string_view picture, const Value& groups) {
     const std::vector<std::string> steps = text::Split(picture, "/");
     std::string group = steps.size() > 1 && steps[0] == "rigs" ? steps[1] : steps[0];
     size_t longest = 0;
-    for (const auto& [name, folders] : groups.AsMap()) {
-        for (const Value& folder : folders.AsList()) {
+    for (const auto& [name, settings] : groups.AsMap()) {
+        for (const Value& folder : FoldersOf(settings).AsList()) {
             if (folder.AsText().size() <= longest || !IsAtOrBelow(picture, folder.AsText())) continue;
             longest = folder.AsText().size();
             group = name;
@@ -53,7 +62,9 @@ std::vector<Atlas> SortIntoAtlases(const Packer& packer) {
         CheckSize(picture);
         // A page is named below the folder that a bundle claims, so that it travels with its sprites.
         const auto claimed = plan.ClaimedFolderOf(name);
-        Atlas& atlas = byName[claimed ? *claimed + "/atlas" : "atlas/" + GroupOf(name, groups)];
+        const std::string group = claimed ? "" : GroupOf(name, groups);
+        Atlas& atlas = byName[claimed ? *claimed + "/atlas" : "atlas/" + group];
+        if (const Value& whole = groups[group]["whole"]; !whole.IsNull()) atlas.whole = whole.AsBool();
         const auto [region, isNew] = atlas.regionOfIdentity.emplace(picture.Identity(), atlas.regions.size());
         if (isNew) atlas.regions.emplace_back();
         atlas.regions[region->second].push_back(name);
@@ -110,10 +121,9 @@ void AddPage(Packer& packer, const Atlas& atlas, const PageLayout& layout, const
     };
     const std::string png = packer.Cached("atlas", key, paint);
     packer.Add(texture + ".png", png);
-    packer.Add(Sprite::HalfPageFileName(texture + ".png"), packer.Cached("atlas", key + " half", [&] {
-        Image half = *Image::Decode(png);
-        half.Halve();
-        return EncodePlainPng(half);
+    if (atlas.whole) return;
+    packer.Add(Sprite::BlocksFileName(texture + ".png"), packer.Cached("atlas", key + " blocks 1", [&] {
+        return blocks::Chain::Encode(*Image::Decode(png), Texture::SMALLEST_MIPMAP_LEVEL + 1);
     }));
 }
 
