@@ -141,7 +141,8 @@ ColourChoice ChooseColours(const Block& block) {
     return best;
 }
 
-void PutColours(const Block& block, uint8_t* out) {
+/// Writes the colour half of a block, and gives the colours that it holds.
+std::array<std::array<int, 3>, TEXELS> PutColours(const Block& block, uint8_t* out) {
     ColourChoice choice = ChooseColours(block);
     // The first end is kept the greater, so that even a reader of the 3-colour form of these blocks sees four.
     if (choice.first < choice.second) {
@@ -155,6 +156,25 @@ void PutColours(const Block& block, uint8_t* out) {
     out[0] = static_cast<uint8_t>(choice.first), out[1] = static_cast<uint8_t>(choice.first >> 8);
     out[2] = static_cast<uint8_t>(choice.second), out[3] = static_cast<uint8_t>(choice.second >> 8);
     for (int index = 0; index < 4; ++index) out[4 + index] = static_cast<uint8_t>(picks >> (8 * index));
+    const auto palette = Palette(choice.first, choice.second);
+    std::array<std::array<int, 3>, TEXELS> colours;
+    for (int texel = 0; texel < TEXELS; ++texel) colours[texel] = palette[choice.picks[texel]];
+    return colours;
+}
+
+/// The alpha of a part-clear texel, moved to fit the colour that its block holds for it. A premultiplied texel is a
+/// colour and how much of the pixel it covers; four colours a block cannot keep the two in step, and a rim of one
+/// colour drawn over the same colour would show. This cover looks best over its own colour and over white together.
+uint8_t CoverForColour(Pixel texel, const std::array<int, 3>& colour) {
+    if (texel.a == 0 || texel.a == 255) return texel.a;
+    const int was[3] = {texel.r, texel.g, texel.b};
+    float moved = 0, weight = 0;
+    for (int channel = 0; channel < 3; ++channel) {
+        const float own = std::min(float(was[channel]) / texel.a, 1.0f);
+        moved += float(colour[channel] - was[channel]) * (own + 1);
+        weight += own * own + 1;
+    }
+    return static_cast<uint8_t>(std::clamp<long>(std::lround(texel.a + moved / weight), 0, 255));
 }
 
 /// The eight alphas that a block's two levels give: six between them when the first is the higher, else four
@@ -219,12 +239,14 @@ void PutAlphas(const Block& block, uint8_t* out) {
 }
 
 void PutBlock(const Block& block, uint8_t* out) {
-    if (std::ranges::all_of(block, [&](Pixel pixel) { return pixel == block[0]; }) && block[0] == Pixel{}) {
+    if (std::ranges::all_of(block, [](Pixel pixel) { return pixel == Pixel{}; })) {
         std::memset(out, 0, BYTES_A_BLOCK);
         return;
     }
-    PutAlphas(block, out);
-    PutColours(block, out + 8);
+    const auto colours = PutColours(block, out + 8);
+    Block covers = block;
+    for (int texel = 0; texel < TEXELS; ++texel) covers[texel].a = CoverForColour(block[texel], colours[texel]);
+    PutAlphas(covers, out);
 }
 
 void TakeBlock(const uint8_t* in, Block& block) {

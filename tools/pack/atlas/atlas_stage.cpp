@@ -122,7 +122,7 @@ void AddPage(Packer& packer, const Atlas& atlas, const PageLayout& layout, const
     const std::string png = packer.Cached("atlas", key, paint);
     packer.Add(texture + ".png", png);
     if (atlas.whole) return;
-    packer.Add(Sprite::BlocksFileName(texture + ".png"), packer.Cached("atlas", key + " blocks 1", [&] {
+    packer.Add(Sprite::BlocksFileName(texture + ".png"), packer.Cached("atlas", key + " blocks 2", [&] {
         return blocks::Chain::Encode(*Image::Decode(png), Texture::SMALLEST_MIPMAP_LEVEL + 1);
     }));
 }
