@@ -48,6 +48,8 @@ public:
     /// The target, or null.
     T* Get() const { return cell && *cell == generation ? target : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
+    /// Has the processor fetch the target, for loops over many to ask ahead. Harmless when it is gone.
+    void Prefetch() const { __builtin_prefetch(target); }
     T& operator*() const { return *operator->(); }
     T* operator->() const {
         T* object = Get();

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/core/guard.h"
+#include "engine/core/prefetch.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 
@@ -23,19 +24,21 @@ void DrawQueue::CollectAll(std::span<const CameraView> views, std::span<DrawQueu
                            std::vector<const DrawList*>& lists) {
     for (DrawQueue* queue : queues) queue->items.clear();
     DrawQueue& overlays = *queues[views.size()];
-    for (Renderer* renderer : Renderer::All()) {
-        if (!renderer->IsRunning()) continue;
+    // The visibility test reads each renderer's node.
+    const auto prefetchNode = [](const Renderer& soon) { soon.Owner().PrefetchPose(); };
+    VisitAhead(Renderer::All(), prefetchNode, [&](Renderer& renderer) {
+        if (!renderer.IsRunning()) return;
         bool isOverlay = false;
         Guarded([&] {
-            isOverlay = renderer->IsOverlay();
-            if (isOverlay) overlays.Add(*renderer, false);
+            isOverlay = renderer.IsOverlay();
+            if (isOverlay) overlays.Add(renderer, false);
         });
         for (size_t index = 0; index < views.size() && !isOverlay; ++index) {
             Guarded([&] {
-                if (views[index].Shows(*renderer)) queues[index]->Add(*renderer, false);
+                if (views[index].Shows(renderer)) queues[index]->Add(renderer, false);
             });
         }
-    }
+    });
     lists.clear();
     for (DrawQueue* queue : queues) lists.push_back(&queue->Finish());
 }

@@ -90,6 +90,12 @@ public:
     void Rotate(float degrees);
 
     const Mat4& WorldMatrix() const { return moved ? UpdateWorldMatrix() : worldMatrix; }
+    /// Has the processor fetch what reading the world pose needs, for loops over many nodes to ask ahead.
+    void PrefetchPose() const {
+        __builtin_prefetch(&layer);
+        __builtin_prefetch(&worldMatrix);
+        __builtin_prefetch(&worldMatrix[3]);
+    }
     Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
     /// Along an axis of zero scale the answer is 0.
     Vec3 ToLocal(Vec3 worldPoint) const;

@@ -163,8 +163,11 @@ void SceneGraph::RunStep(Component::Step step, void (Component::*hook)()) {
     // Only `RunStarts` adds to the list, so it holds still meanwhile.
     auto& list = TheState().stepping[step];
     const int64_t now = frame::Count();
-    for (const Ref<Component>& entry : list) {
-        Component* component = entry.Get();
+    constexpr size_t AHEAD = 8;
+    for (size_t index = 0; index < list.size(); ++index) {
+        // The components lie all over memory; asked for ahead, they are at hand in their turn.
+        if (index + AHEAD < list.size()) list[index + AHEAD].Prefetch();
+        Component* component = list[index].Get();
         if (component && component->running && component->firstStepFrame <= now) Call(*component, hook);
     }
     std::erase_if(list, [step](const Ref<Component>& entry) { return !entry || !entry->hasStep[step]; });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/frame.h"
+#include "engine/core/prefetch.h"
 #include "engine/physics/3d/collider.h"
 #include "engine/physics/3d/collision_volume.h"
 #include "engine/physics/3d/rigid_body.h"
@@ -18,6 +19,10 @@ bool IsDynamic(const RigidBody* body) {
 
 Vec3 VelocityOf(const RigidBody* body) {
     return body ? body->Velocity() : Vec3(0);
+}
+
+void PrefetchNode(const Component& soon) {
+    soon.Owner().PrefetchPose();
 }
 
 auto Order(const BulletWorld::Meeting& meeting) {
@@ -62,10 +67,10 @@ void Simulation3D::WakeAll() {
 }
 
 void Simulation3D::BeginStep() {
-    for (RigidBody* body : bodies) {
-        if (body->link.Pull(body->Owner())) body->Wake();
-        body->link.BeginStep(body->Owner());
-    }
+    VisitAhead(bodies, PrefetchNode, [](RigidBody& body) {
+        if (body.link.Pull(body.Owner())) body.Wake();
+        body.link.BeginStep(body.Owner());
+    });
 }
 
 void Simulation3D::Step() {
@@ -81,23 +86,23 @@ void Simulation3D::Step() {
 }
 
 void Simulation3D::Smooth(float fraction) {
-    for (RigidBody* body : bodies) {
-        if (body->link.Pull(body->Owner())) body->Wake();
-        if (body->smooth) body->link.Smooth(body->Owner(), fraction);
-    }
+    VisitAhead(bodies, PrefetchNode, [&](RigidBody& body) {
+        if (body.link.Pull(body.Owner())) body.Wake();
+        if (body.smooth) body.link.Smooth(body.Owner(), fraction);
+    });
 }
 
 void Simulation3D::ReadNodes() {
-    for (RigidBody* body : bodies) body->ReadNode();
-    for (Collider* collider : colliders) {
-        collider->Refresh();
-        const bool reshaped = std::exchange(collider->reshaped, false);
-        world.Add(*collider->volume);
-        RigidBody* body = collider->body;
-        if (!body || collider->trigger) continue;
-        body->solids.push_back(collider);
+    VisitAhead(bodies, PrefetchNode, [](RigidBody& body) { body.ReadNode(); });
+    VisitAhead(colliders, PrefetchNode, [&](Collider& collider) {
+        collider.Refresh();
+        const bool reshaped = std::exchange(collider.reshaped, false);
+        world.Add(*collider.volume);
+        RigidBody* body = collider.body;
+        if (!body || collider.trigger) return;
+        body->solids.push_back(&collider);
         if (reshaped) body->Wake();
-    }
+    });
 }
 
 bool Simulation3D::Interact(const Collider& a, const Collider& b) const {
