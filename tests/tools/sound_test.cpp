@@ -44,6 +44,29 @@ double KinkAtSeam(const Signal& signal) {
     return there / nearby;
 }
 
+/// The level in dB of the 50 ms from `start`, which may run over the end into the beginning, as a loop plays.
+double LevelAt(const Signal& signal, size_t start) {
+    const size_t length = Samples(0.05);
+    double power = 0;
+    for (size_t i = start; i < start + length; ++i) power += std::pow(signal[i % signal.size()], 2);
+    return 10 * std::log10(std::max(power / static_cast<double>(length), 1e-12));
+}
+
+/// How far the quietest 50 ms within a third of a second of the seam lies beneath the clip's usual level.
+double DipAtSeam(const Signal& signal) {
+    std::vector<double> levels;
+    for (size_t start = 0; start + Samples(0.05) <= signal.size(); start += Samples(0.05)) {
+        levels.push_back(LevelAt(signal, start));
+    }
+    std::ranges::nth_element(levels, levels.begin() + static_cast<ptrdiff_t>(levels.size() / 2));
+    const double usual = levels[levels.size() / 2];
+    double quietest = usual;
+    for (size_t start = signal.size() - Samples(0.3); start < signal.size() + Samples(0.25); start += Samples(0.01)) {
+        quietest = std::min(quietest, LevelAt(signal, start));
+    }
+    return usual - quietest;
+}
+
 /// The cosine between the beginnings of two waves: 1 for a copy, however much louder or shorter.
 double Likeness(const Signal& a, const Signal& b) {
     double product = 0;
@@ -140,6 +163,8 @@ TEST_F(GameSounds, EveryPieceIsLongLiesBeneathTheEffectsAndLoopsWithoutASeam) {
             EXPECT_LT(Peak(signal), 0.9) << name;
             EXPECT_LT(KinkAtSeam(signal), 1.5) << name;
             EXPECT_GT(Peak(Seam(signal, 0.1)), Peak(signal) * Gain(-18)) << name;
+            // A piece that stops short of its end leaves a hole, which a child hears every time round.
+            EXPECT_LT(DipAtSeam(signal), 12) << name;
         }
     }
     EXPECT_EQ(lengths.at("music/garden"), lengths.at("music/playroom"));

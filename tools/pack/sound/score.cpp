@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "pack/sound/chord.h"
 #include "pack/sound/mastering.h"
@@ -65,6 +66,7 @@ public:
     }
 
     bool IsOnBeat(double bar) const { return std::abs(std::remainder(bar * beats, 1)) < TINY; }
+    int Bars() const { return bars; }
     std::size_t Length() const { return Samples(SecondsAt(bars)); }
 
 private:
@@ -104,6 +106,13 @@ std::vector<int> KeysOf(const YAML::Node& part, const std::string& word, const P
     return passage.ChordAt(bar).Keys(word, KeyOf(Required(part, "from").Scalar(), part), part);
 }
 
+/// A loop has no last note: what a part plays last in the closing bar is held to the end, so that it rings on through
+/// the closing rests and over the seam into the start, where all that sounds past the end is carried.
+void HoldOverTheSeam(std::span<Note> lastNotes, const Form& form) {
+    const double end = form.SecondsAt(form.Bars());
+    for (Note& note : lastNotes) note.length = std::max(note.length, end - note.start);
+}
+
 /// A part's notes as a person would play them: leaning on the beats, and never quite even.
 std::vector<Note> NotesOf(const YAML::Node& part, const Form& form, Dice& dice) {
     constexpr double ON_BEAT = 0.66;
@@ -114,9 +123,13 @@ std::vector<Note> NotesOf(const YAML::Node& part, const Form& form, Dice& dice) 
     const double held = Positive(part, "held", 0.92);
     const double strum = Number(part, "strum", 0);
     std::vector<Note> notes;
+    std::size_t lastStep = 0;
+    double lastBar = 0;
     for (const Passage& passage : form.PassagesOf(part)) {
         for (const Step& step : StepsOf(part, passage)) {
             const double bar = passage.firstBar + step.start;
+            lastStep = notes.size();
+            lastBar = bar;
             const double length = (form.SecondsAt(bar + step.length) - form.SecondsAt(bar)) * held;
             const double strength = (form.IsOnBeat(bar) ? ON_BEAT : OFF_BEAT) * step.stress;
             double start = form.SecondsAt(bar) + UNEVEN_SECONDS * (1 + dice.Roll());
@@ -128,6 +141,7 @@ std::vector<Note> NotesOf(const YAML::Node& part, const Form& form, Dice& dice) 
             }
         }
     }
+    if (lastBar >= form.Bars() - 1) HoldOverTheSeam(std::span(notes).subspan(lastStep), form);
     return notes;
 }
 
