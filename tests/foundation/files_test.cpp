@@ -36,6 +36,38 @@ TEST_F(FoundationFiles, TextComesFromFilesAndServersInItsEncoding) {
     EXPECT_TRUE(ReadStreamingAssetsPlistArray("latin").empty());
 }
 
+TEST_F(FoundationFiles, APackagedFileIsCopiedFromAFolderOrAServer) {
+    const std::string bytes("bundle\0bytes", 12);
+    files::Write(In("packaged"), bytes);
+    TestServer server;
+    server.Route("/packaged", {200, bytes});
+    Component& runner = Node::Create("Runner").Add<Component>();
+    const auto copy = [&](const std::string& src, const Path& dest) {
+        bool copied = false;
+        const RoutineHandle handle = runner.StartRoutine(CopyStreamingAssetsToFile(src, dest, &copied));
+        EXPECT_TRUE(RunUntil([&] { return !handle.IsRunning(); }));
+        const bool copiedNow = SyncCopyStreamingAssetsToFile(src, dest.string() + ".sync");
+        return copied && copiedNow;
+    };
+    int copies = 0;
+    for (const std::string& src :
+         {In("packaged").string(), "file://" + In("packaged").string(), server.Url("/packaged")}) {
+        SCOPED_TRACE(src);
+        const Path dest = In("copies/" + std::to_string(++copies));
+        EXPECT_TRUE(copy(src, dest));
+        EXPECT_EQ(files::Read(dest), bytes);
+        EXPECT_EQ(files::Read(dest.string() + ".sync"), bytes);
+    }
+    EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(server.Requests().front().method, "GET");
+
+    EXPECT_FALSE(copy(server.Url("/missing"), In("copies/missing")));
+    EXPECT_FALSE(files::Exists(In("copies/missing")) || files::Exists(In("copies/missing.sync")));
+    EXPECT_THAT(Logged(LogLevel::Error),
+                ElementsAre(testing::StartsWith("HTTP status 404\nurl:" + server.Url("/missing")),
+                            testing::StartsWith("HTTP status 404:" + server.Url("/missing"))));
+}
+
 TEST_F(FoundationFiles, AFolderCopySkipsWhatItIsToldToAndOwnsUpToErrors) {
     Make({"from/a.txt", "from/b.meta", "from/old/c.txt", "from/sub/d.txt", "to/a.txt"});
     std::vector<std::string> copied;

@@ -1,5 +1,8 @@
 #include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/render/render.h"
 #include "engine/render/texture.h"
+#include "engine/rig/rig_graphic.h"
 #include "foundation/extensions/extensions.h"
 #include "foundation/input/event_trigger_listener.h"
 #include "foundation/input/runtime_debug.h"
@@ -134,6 +137,28 @@ TEST(Helpers, DistinctByKeepsTheFirstOfEachKeyHoweverOftenItIsRead) {
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_THAT(std::vector(distinct.begin(), distinct.end()), ElementsAre("egg", "mint"));
     }
+}
+
+TEST_F(SceneHelpers, AChangedSkinShowsAtOnceInTheMiddleOfWhatTheFigurePlays) {
+    UsePackage("test-package");
+    screen::Resize(400, 400);
+    Node& canvas = Make(R"({"components": {"Canvas": {"referenceSize": [400, 400]}}, "children": [
+        {"name": "Figure", "components": {"RigGraphic": {}, "Rig": {"data": "test/puppet"}}}]})");
+    auto& graphic = canvas.Find("Figure")->Require<RigGraphic>();
+    Rig& figure = graphic.GetRig();
+    const auto at = [](int x, int y) { return render::Screenshot().At(200 + x, 200 + y); };
+    constexpr Pixel RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255}, GREEN{0, 255, 0, 255}, BLACK{0, 0, 0, 255};
+    figure.SetAttachment("arm", "");
+    figure.Play(0, "left", true);
+    figure.Play(1, "blink", true);
+    RunSeconds(0.6);
+    ASSERT_EQ(at(-100, 40), RED);
+    ASSERT_EQ(at(-120, 80), BLACK);
+
+    Extensions::ChangeSkin(graphic, "Blue");
+    EXPECT_EQ(at(-100, 40), BLUE);
+    EXPECT_EQ(at(-120, 80), BLACK) << "the blink goes on";
+    EXPECT_EQ(at(-30, 80), GREEN) << "the arm that code took off is back";
 }
 
 }  // namespace

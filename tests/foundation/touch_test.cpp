@@ -141,6 +141,22 @@ TEST_F(Touches, ADragWaitsForItsCheckAndHoldsStillWhileASecondFingerIsDown) {
     EXPECT_EQ(hand.heard, 1u);
 }
 
+TEST_F(Touches, LostFocusDropsADraggedSpriteAsAReleaseWould) {
+    SpriteDrag& drag = Draggable(R"("dragChangeOrder": 5, "dragOffsetZ": -1)");
+    const auto& picture = drag.Owner().Require<SpriteRenderer>();
+    int ends = 0;
+    drag.OnEndDragAction.Add([&](SpriteDrag&) { ++ends; });
+    Pull(At(0), At(2), 30);
+    ASSERT_TRUE(drag.isDragging());
+    Send(InputEvent::FocusLost());
+    EXPECT_FALSE(drag.isDragging());
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(picture.sortingOrder, 0);
+    EXPECT_EQ(drag.Owner().Position().z, 0);
+    Send(InputEvent::Release(At(2)));
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(Touches, ASpriteGlidingHomeTakesNoPressUntilItIsBack) {
     SpriteDrag& drag = Draggable(R"("releaseAutoBack": true, "backEffect": "TweenPosition", "backDuring": 0.5)");
     int arrivals = 0;
@@ -239,6 +255,11 @@ TEST_F(Touches, APageTurnsByAFlickALongDragOrItsDot) {
         EXPECT_EQ(view.content->AnchoredPosition().x, -400 * expected) << pixels << " in " << frames;
         EXPECT_EQ(dots.Owner().Child(expected).Require<UiImage>().sprite, dots.selectedState);
     }
+    Pull(MIDDLE, MIDDLE + Vec2(-250, 0), 30);
+    Send(InputEvent::FocusLost());
+    RunSeconds(1);
+    EXPECT_EQ(view.content->AnchoredPosition().x, -800) << "lost focus ends the drag as a release does";
+
     int changes = 0;
     view.onPageChange.Add([&] { ++changes; });
     Tap(MIDDLE + Vec2(-30, -200));

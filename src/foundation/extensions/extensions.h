@@ -151,6 +151,8 @@ inline Rect IntersectionWith(const Rect& one, const Rect& other) {
 /// places one outside any canvas, and without a camera such a rectangle stands in screen pixels.
 bool IsFullyVisibleFrom(const UiRect& rect, const Camera* camera);
 bool IsVisibleFrom(const UiRect& rect, const Camera* camera);
+/// Puts on the skin and undoes what code dressed the slots in. The rig works its pose out afresh from what it plays,
+/// and the graphic rebuilds each time it is drawn, so the change shows at once, in mid-animation.
 void ChangeSkin(RigGraphic& graphic, std::string_view skin);
 
 // Pictures

@@ -35,7 +35,8 @@ void WriteBytesToFile(const Path& path, std::string_view bytes, size_t length = 
 void WriteTextToFile(const Path& path, std::string_view text);
 /// False when `src` does not exist.
 bool CopyFile(const Path& src, const Path& dest, bool overwrite);
-/// These two log a failure, whether of reading or of writing, and tell whether the copy was made.
+/// These two take a file, or a web address that they fetch with a GET. They log a failure, whether of reading or of
+/// writing, and tell whether the copy was made.
 Routine CopyStreamingAssetsToFile(std::string src, Path dest, bool* copied = nullptr);
 bool SyncCopyStreamingAssetsToFile(const std::string& src, const Path& dest);
 /// Copies the files of a tree; those that are there already only with `cover`. An error is logged and ends the copy of

@@ -9,15 +9,25 @@ namespace fs = std::filesystem;
 namespace FileHelper {
 namespace {
 
+/// A web address stands as it is; a path becomes a file address.
 std::string PackagedAddress(const std::string& src) {
-    return text::Contains(src, "///") ? src : "file:///" + src;
+    return web_loader::IsAddress(src) || text::Contains(src, "///") ? src : "file:///" + src;
 }
 
 /// The error, or nothing when the copy was made.
-std::string CopyPackagedFile(const std::string& src, const Path& dest) {
+std::string CopyLocalFile(const std::string& path, const Path& dest) {
     try {
-        const std::string path = web_loader::LocalPath(PackagedAddress(src)).value_or("");
         return CopyFile(path, dest, true) ? "" : "The file does not exist";
+    } catch (const std::system_error& error) {
+        return error.what();
+    }
+}
+
+std::string WriteFetched(const HttpResponse& response, const Path& dest) {
+    if (!response.Succeeded()) return response.error;
+    try {
+        WriteBytesToFile(dest, response.body);
+        return "";
     } catch (const std::system_error& error) {
         return error.what();
     }
@@ -60,15 +70,28 @@ bool CopyFile(const Path& src, const Path& dest, bool overwrite) {
 }
 
 Routine CopyStreamingAssetsToFile(std::string src, Path dest, bool* copied) {
-    co_await NextFrame();
-    const std::string error = CopyPackagedFile(src, dest);
-    if (!error.empty()) logs::Error("{}\nurl:{}\nsrc :{}\ndest:{}", error, PackagedAddress(src), src, dest.string());
+    const std::string address = PackagedAddress(src);
+    std::string error;
+    if (const auto path = web_loader::LocalPath(address)) {
+        co_await NextFrame();
+        error = CopyLocalFile(*path, dest);
+    } else {
+        // Named: the compiler destroys a temporary argument of a co_await expression twice.
+        const HttpRequest get{.url = address};
+        HttpResponse response;
+        co_await web_loader::Fetch(get, response);
+        error = WriteFetched(response, dest);
+    }
+    if (!error.empty()) logs::Error("{}\nurl:{}\nsrc :{}\ndest:{}", error, address, src, dest.string());
     if (copied) *copied = error.empty();
 }
 
 bool SyncCopyStreamingAssetsToFile(const std::string& src, const Path& dest) {
-    const std::string error = CopyPackagedFile(src, dest);
-    if (!error.empty()) logs::Error("{}:{} src:{} dest:{}", error, PackagedAddress(src), src, dest.string());
+    const std::string address = PackagedAddress(src);
+    const auto path = web_loader::LocalPath(address);
+    const std::string error =
+        path ? CopyLocalFile(*path, dest) : WriteFetched(web_loader::FetchNow({.url = address}), dest);
+    if (!error.empty()) logs::Error("{}:{} src:{} dest:{}", error, address, src, dest.string());
     return error.empty();
 }
 
