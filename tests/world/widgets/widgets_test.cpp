@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/node_loader.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -50,6 +51,27 @@ TEST_F(SmallWidgets, AHandBuiltMeshHasTheCornersOfItsSceneAndItsPlaceInTheOrder)
     EXPECT_EQ(mesh.Vertices()[3].uv, Vec2(0, 1));
     EXPECT_THAT(mesh.Indices(), testing::ElementsAre(0, 1, 2, 0, 2, 3));
     EXPECT_EQ(mesh.LocalBounds(), Rect(-1, 0, 3, 3));
+}
+
+TEST_F(SmallWidgets, AHandBuiltMeshWhoseCornersDoNotAddUpFailsTheBuild) {
+    struct Case {
+        const char* fields;
+        const char* mistake;
+    };
+    for (const Case& c :
+         {Case{R"("tris": [0, 1, 2, 0, 2, 3])", nullptr},
+          Case{R"("uvs": [[0, 0], [1, 0], [1, 1]])", "as many uvs as verts"},
+          Case{R"("tris": [0, 1, 2, 0, 2, 4])", "corners"}, Case{R"("tris": [0, 1, 2, 0, 2, -1])", "corners"},
+          Case{R"("tris": [0, 1, 2, 0, 2])", "three"}}) {
+        const Value tree = Value::FromJson(fmt::format(
+            R"({{"components": {{"MeshRenderer": {{}}, "CustomMeshFilter": {{"meshFilter": ".", {}}}}}}})", c.fields));
+        const auto mistakes = NodeLoader::Check({&tree, 1}, nullptr);
+        if (c.mistake) {
+            EXPECT_THAT(mistakes, testing::ElementsAre(testing::HasSubstr(c.mistake))) << c.fields;
+        } else {
+            EXPECT_THAT(mistakes, testing::IsEmpty()) << c.fields;
+        }
+    }
 }
 
 TEST_F(SmallWidgets, AScalerGrowsByTheShareOfTheCanvasThatItsRectangleLeavesFree) {
