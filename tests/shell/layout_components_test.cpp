@@ -6,6 +6,7 @@
 #include "shell/layout/sort_layer_helper_script.h"
 #include "shell/register.h"
 #include "support/engine_test.h"
+#include "support/interface.h"
 
 using namespace YUVEX::MODULE;
 
@@ -98,6 +99,28 @@ TEST_F(LayoutComponents, OneLayerAndOrderForEveryRendererBelowUntilTheNameIsWrit
     helper.SetLayerName("UI");
     EXPECT_EQ(later.SortingLayer(), "UI");
     EXPECT_EQ(later.sortingOrder, 3);
+}
+
+class FocusFields : public Interface {
+protected:
+    FocusFields() {
+        RegisterShell();
+        ShowGallery();
+    }
+};
+
+TEST_F(FocusFields, AFieldIsEmptiedEachTimeItIsChosen) {
+    Node& node = Named("Field");
+    node.Add<FocusInputFields>();
+    InputField& field = node.Require<InputField>();
+    field.SetText("Your name");
+    for (const char* typed : {"Rosie", "Mo"}) {
+        Tap(MiddleOf("Field"));
+        EXPECT_EQ(field.GetText(), "");
+        Send(InputEvent::Text(typed));
+        Tap({5, 5});
+        EXPECT_EQ(field.GetText(), typed);
+    }
 }
 
 }  // namespace

@@ -11,5 +11,7 @@ void AttachRope::OnStart() {
 }
 
 void AttachRope::OnLateFrame() {
+    // An end may be gone, as a popped balloon is; the rope then stays as it last was.
+    if (!point1 || !point2) return;
     lineRenderer->points = {point1->Position(), point2->Position()};
 }

@@ -12,6 +12,10 @@ void CustomMeshFilter::Describe(Type<CustomMeshFilter>& type) {
 
 void CustomMeshFilter::CheckLengths() const {
     if (uvs.size() != verts.size()) throw DataError("there must be as many uvs as verts");
+    // Else the mesh is refused only when the scene runs.
+    if (tris.size() % 3 != 0) throw DataError("tris must name three corners to a triangle");
+    const auto isCorner = [&](int index) { return index >= 0 && static_cast<size_t>(index) < verts.size(); };
+    if (!std::ranges::all_of(tris, isCorner)) throw DataError("tris must name corners that verts has");
 }
 
 void CustomMeshFilter::OnStart() {

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/template.h"
 #include "support/engine_test.h"
+#include "world/audio/intro_sound_controller.h"
 #include "world/audio/music_controller.h"
 #include "world/audio/register.h"
 #include "world/audio/sound_controller.h"
@@ -78,6 +79,18 @@ TEST_F(AudioServices, StoppingALoopEndsTheOldestThatIsStillAlive) {
     sounds.StopLoopSound(second);
     RunFrames();
     EXPECT_FALSE(second);
+}
+
+TEST_F(AudioServices, TheIntroPlaysItsStingWhenItsAnimationAsks) {
+    Node& intro = Make(R"({"components": {"AudioSource": {}, "IntroSoundController": {"audioPlayer": ".",
+                                                                                      "intro": "startup/intro"}}})");
+    RunFrames();
+    started.clear();
+    intro.Require<IntroSoundController>().PlayIntroSound();
+    RunFrames();
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].clip, "startup/intro");
+    EXPECT_TRUE(intro.Require<AudioSource>().IsPlaying());
 }
 
 TEST_F(AudioServices, TheTitleGivesWayToTheHomeWhoseFadeCanBeTurnedRound) {
