@@ -210,7 +210,9 @@ TEST_F(Adults, FourThatComeTogetherDanceAtTheFrontAndHopBack) {
 }
 
 TEST_F(Adults, ADanceNeverTakesOneOutOfTheChildsHand) {
+    // Had the machine's gift still to come, the camera would go to it, away from the dance.
     Enter(SavedGame()
+              .Set(keys::MATCHING_MACHINE_UNLOCKED, 1)
               .Adult(UnicornTypes::SmallBlue, -6)
               .Adult(UnicornTypes::SmallMint, -2)
               .Adult(UnicornTypes::TallEmo, 2)
