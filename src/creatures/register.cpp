@@ -6,6 +6,7 @@
 #include "creatures/adult/kinds/pegasi_anim_list.h"
 #include "creatures/adult/kinds/pegasi_behaviour.h"
 #include "creatures/adult/kinds/unicorn_behaviour.h"
+#include "creatures/animation/animation_generator.h"
 #include "creatures/animation/play_animations.h"
 #include "creatures/baby/egg_animation_list.h"
 #include "creatures/baby/newborn_animation_list.h"
@@ -17,7 +18,7 @@
 #include "creatures/toys/register.h"
 
 void RegisterCreatures() {
-    RegisterComponents<AnimationListBase, MindBubble, PlayAnimations, Shadow>();
+    RegisterComponents<AnimationGenerator, AnimationListBase, MindBubble, PlayAnimations, Shadow>();
     RegisterComponents<AnimalAnimationsList, BaseAnimalBehaviour, CoolDownTimer, HatScaleFix, PegasiAnimList,
                        PegasiBehaviour, UnicornAnimList, UnicornBehaviour>();
     RegisterComponents<BaseBabyBehaviour, EggAnimationList, NewbornAnimationList, NewbornUnicornAnimList,

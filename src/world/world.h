@@ -231,8 +231,10 @@ public:
 
     // Gifts
 
-    /// The type decides its place. `coinAmount` -1 means the type's own amount.
-    void CreateGift(GiftboxType type, int coinAmount = -1);
+    /// The type decides its place, unless a gift that is a reward for something is given that thing's place (a
+    /// decoration's gift always stands before it). `coinAmount` -1 means the type's own amount. The camera brings a
+    /// new gift clear of the screen's edges, where the scrolling arrows are.
+    void CreateGift(GiftboxType type, int coinAmount = -1, std::optional<Vec3> rewardFor = std::nullopt);
     /// Strikes a gift off the saved list.
     void ForgetGift(const Node& box);
     void SaveGifts() { listGifts.Save(); }

@@ -12,14 +12,21 @@ namespace {
 constexpr int DEFAULT_GIFT_COINS = 10;
 constexpr int64_t COIN_GIFT_ABSENCE = 3600;
 const Vec3 COIN_GIFT_PLACE = World::OnFloor(-7, -0.5f);
+/// Between a new gift and the screen's edge, so that no scrolling arrow covers it.
+constexpr float GIFT_VIEW_MARGIN = 2.5f;
+
+/// Nearer to the viewer than what a gift belongs to, so that it is seen and touched first.
+constexpr float IN_FRONT = 0.2f;
+/// From what earned a reward, in x and z: before its face, for creatures face left, and clear of its thought bubble.
+constexpr Vec2 BEFORE_EARNER{-1.8f, -0.4f};
 
 Vec3 InFrontOf(const Node& decoration) {
-    return decoration.Position() - Vec3(0, 0, 0.2f);
+    return decoration.Position() - Vec3(0, 0, IN_FRONT);
 }
 
 }  // namespace
 
-void World::CreateGift(GiftboxType type, int coinAmount) {
+void World::CreateGift(GiftboxType type, int coinAmount, std::optional<Vec3> rewardFor) {
     int level = std::max(SavedData::GetInt(keys::TOY_GIFT_INDEX), 0) - 1;
     Vec3 pos = STAGE;
     if (type == GiftboxType::ItemLevel) {
@@ -31,6 +38,9 @@ void World::CreateGift(GiftboxType type, int coinAmount) {
         SavedData::SetInt(keys::COIN_GIFT_ACTIVE, 1);
         pos = COIN_GIFT_PLACE;
     }
+    if (rewardFor && type != GiftboxType::ItemLevel) {
+        pos = WithinHome(OnFloor(rewardFor->x + BEFORE_EARNER.x, rewardFor->z + BEFORE_EARNER.y));
+    }
     if (coinAmount == -1) coinAmount = type == GiftboxType::Coins ? DEFAULT_GIFT_COINS : 0;
 
     listGifts.list.push_back({.x = pos.x,
@@ -39,7 +49,9 @@ void World::CreateGift(GiftboxType type, int coinAmount) {
                               .coinAmount = static_cast<uint8_t>(coinAmount),
                               .giftIndex = static_cast<uint8_t>(level)});
     SaveGifts();
-    ShowGift(listGifts.list.back(), pos);
+    GiftData& record = listGifts.list.back();
+    ShowGift(record, pos);
+    if (!ObjectIsInCameraView(*record.go, GIFT_VIEW_MARGIN)) camMovement->FocusOn(pos.x);
     SoundController::instance->PlaySound(Sounds::GiftAppear);
 }
 

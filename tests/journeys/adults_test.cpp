@@ -1,5 +1,6 @@
 #include "creatures/adult/hat_file.h"
 #include "creatures/adult/kinds/unicorn_behaviour.h"
+#include "creatures/animation/animation_generator.h"
 #include "creatures/toys/loose/toy_ball.h"
 #include "creatures/toys/pairs/toy_seesaw_base.h"
 #include "creatures/toys/toy_base.h"
@@ -53,6 +54,18 @@ protected:
         ASSERT_EQ(animal.State(), Eating);
     }
 };
+
+TEST_F(Adults, EachKindsFigureIsMarkedAsTheOneItsAnimationListsDrive) {
+    Enter(SavedGame()
+              .Adult(UnicornTypes::SmallBlue, -3)
+              .Adult(UnicornTypes::TallWavy, 0)
+              .Adult(UnicornTypes::PegasieAngel, 3));
+    ASSERT_EQ(player.Count("@AnimationGenerator"), 3);
+    for (const auto& animal : World::instance->animals) {
+        EXPECT_NE(animal->skeletonAnimation->Owner().Get<AnimationGenerator>(), nullptr)
+            << NameOf(animal->animalData.type);
+    }
+}
 
 TEST_F(Adults, AHungryOneAsksForFoodAndEveryThirdMealEndsInAPoop) {
     Enter(SavedGame().Adult(UnicornTypes::SmallMint, 0));
@@ -197,7 +210,9 @@ TEST_F(Adults, FourThatComeTogetherDanceAtTheFrontAndHopBack) {
 }
 
 TEST_F(Adults, ADanceNeverTakesOneOutOfTheChildsHand) {
+    // Had the machine's gift still to come, the camera would go to it, away from the dance.
     Enter(SavedGame()
+              .Set(keys::MATCHING_MACHINE_UNLOCKED, 1)
               .Adult(UnicornTypes::SmallBlue, -6)
               .Adult(UnicornTypes::SmallMint, -2)
               .Adult(UnicornTypes::TallEmo, 2)

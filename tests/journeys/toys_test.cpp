@@ -261,6 +261,40 @@ TEST_F(ToyJourney, TheTreadmillFlingsItsRunnerAtTheSixthTapAndForgetsIt) {
     UntilField(player, riders[0], "state", "Walking", 6);
 }
 
+TEST_F(ToyJourney, EachEndOfTheSeesawNamesItsSeesawItsPlaceAndTheBoxARiderIsDroppedOn) {
+    GoTo("Seesaw", -33.3f, 2);
+    const auto ends = player.Find("@SeesawSeat");
+    ASSERT_EQ(ends.size(), seats.size());
+    for (size_t index = 0; index < ends.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(&*ends[index].node, &*seats[index].node);
+        EXPECT_EQ(FieldOf(ends[index], "seesaw"), toyNode->FullPath());
+        EXPECT_EQ(FieldOf(ends[index], "index"), std::to_string(index));
+        EXPECT_EQ(FieldOf(ends[index], "myCollider"), seats[index].node->Find("Body")->FullPath());
+    }
+    // It takes its riders as before: a tap on an end still reaches the seesaw.
+    FillSeats();
+    player.Tap(seats[0]);
+    EXPECT_EQ(FieldOf(riders[0], "state"), "InToy");
+}
+
+TEST_F(ToyJourney, EachTapQuickensTheTreadmillsRunnerAndKeepsItFacingAsItIs) {
+    constexpr std::array<float, 6> PACES = {1, 1.25f, 1.5f, 1.75f, 1.75f, 1.75f};
+    GoTo("Treadmill", -45.6f);
+    FillSeats();
+    auto& runner = riders[0].node->Require<BaseAnimalBehaviour>();
+    EXPECT_TRUE(runner.skeletonAnimation->flipped) << "it is set running the belt's way";
+    // Whichever way it has come to face since, the belt's speeds leave it so.
+    runner.baseAnimList->actions->Turn(Direction::Left);
+    for (size_t step = 0; step < PACES.size(); ++step) {
+        SCOPED_TRACE(fmt::format("speed {}", step + 1));
+        EXPECT_EQ(FieldOf(seats[0], "clickCounter"), std::to_string(step + 1));
+        EXPECT_FLOAT_EQ(runner.baseAnimList->TrackMovement->timeScale, PACES[step]);
+        EXPECT_FALSE(runner.skeletonAnimation->flipped);
+        if (step + 1 < PACES.size()) player.Tap(riders[0]);
+    }
+}
+
 TEST_F(ToyJourney, ATreadmillRunnerGetsOffAtTheEndOfARoundOfTheBeltRideAfterRide) {
     constexpr double ROUND_AT_SECOND_SPEED = 0.32;
     GoTo("Treadmill", -45.6f);

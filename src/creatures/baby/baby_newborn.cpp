@@ -105,7 +105,7 @@ void BaseBabyBehaviour::GrowUp() {
     animalData.lifeType = AnimalLifeTypes::Adult;
     Init();
     if (SavedData::GetInt(keys::FIRST_GIFT_COINS)) return;
-    World::instance->CreateGift(GiftboxType::Coins, FIRST_COINS);
+    World::instance->CreateGift(GiftboxType::Coins, FIRST_COINS, Owner().Position());
     SavedData::SetInt(keys::FIRST_GIFT_COINS, 1);
 }
 

@@ -21,6 +21,7 @@
 #include "creatures/toys/music/instrument_note.h"
 #include "creatures/toys/music/toy_drums.h"
 #include "creatures/toys/music/toy_piano.h"
+#include "creatures/toys/pairs/seesaw_seat.h"
 #include "creatures/toys/pairs/toy_seesaw.h"
 #include "creatures/toys/pairs/toy_seesaw_base.h"
 #include "creatures/toys/pairs/toy_volley_ball.h"
@@ -44,7 +45,7 @@ void RegisterToys() {
     RegisterComponents<AnimationListSkate, ToySkate, ToySlide, ToySwing>();
     RegisterComponents<AnimationListTreadmill, BathtubAnimList, BubbleMachineAnimList, ToyBathtub, ToyBubbleMachine,
                        ToyTreadmill>();
-    RegisterComponents<ToySeesaw, ToySeesawBase, ToyVolleyBall, ToyVolleyBallSeat>();
+    RegisterComponents<SeesawSeat, ToySeesaw, ToySeesawBase, ToyVolleyBall, ToyVolleyBallSeat>();
     RegisterComponents<FerrisWheelAnimList, FerrisWheelSeatBase, ToyFerrisWheel>();
     RegisterComponents<BallPitBall, BallPitSeat, ToyBallPit, ToyBallPitSlide, TurbulenceArea>();
     RegisterComponents<RubberBand, ToySlingshot>();

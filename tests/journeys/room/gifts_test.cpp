@@ -1,3 +1,5 @@
+#include "creatures/baby/base_baby_behaviour.h"
+#include "engine/ui/ui_rect.h"
 #include "journeys/room/room_journey.h"
 #include "world/decor/items_display.h"
 #include "world/world.h"
@@ -114,4 +116,49 @@ TEST_F(Gifts, AnHourAwayBringsTenCoinsButNeverASecondGiftBesideTheFirst) {
     BackToTitle();
     EnterRoom(player);
     EXPECT_EQ(player.Count("@Giftbox"), 0);
+}
+
+/// The screen's shapes, from 4:3 and a tall window to 21:9.
+class GiftOnEveryShape : public Gifts, public testing::WithParamInterface<Vec2i> {
+protected:
+    GiftOnEveryShape() { player.setup.size = GetParam(); }
+};
+
+TEST_P(GiftOnEveryShape, TheMachinesGiftOpensAtTheFirstTouchWhereItAppears) {
+    Enter(SavedGame().Adult(UnicornTypes::SmallBlue, 5).Adult(UnicornTypes::SmallPinky, 8));
+    const Spot gift = player.Until("@Giftbox");
+    player.Wait(1);
+    for (const char* name : {"ScrollLeft", "ScrollRight"}) {
+        EXPECT_FALSE(UiRect::Of(*player.Until(name).node).ScreenRect().Contains(gift.Screen())) << name;
+    }
+    player.Tap(gift);
+    EXPECT_EQ(player.Count("@Machine"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gifts, GiftOnEveryShape,
+                         testing::Values(Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{2520, 1080}, Vec2i{560, 880}));
+
+TEST_F(Gifts, TheFirstCoinsStandBeforeTheNewbornThatGrewUpAndOpenThere) {
+    constexpr int ID = 0;
+    Enter(SavedGame()
+              .Egg(UnicornTypes::SmallBlue, 4, 0)
+              .Set(keys::LifeStage("SmallBlue"), static_cast<int>(AnimalLifeTypes::Newborn))
+              .Set(keys::BabyType(ID), "Newborn")
+              .Set(keys::BabyState(ID), static_cast<int>(AnimalBabyState::CanGrow)));
+    const Spot newborn = player.Until("@BaseBabyBehaviour");
+    const Vec3 place = newborn.World();
+    player.Tap(newborn);
+    player.UntilGone(newborn, 1);
+
+    const auto gifts = player.Find("@Giftbox");
+    const auto coins = std::ranges::find(gifts, "Coins", [](const Spot& gift) { return FieldOf(gift, "type"); });
+    ASSERT_NE(coins, gifts.end());
+    EXPECT_NEAR(coins->World().x, place.x, 2);
+    EXPECT_NEAR(coins->World().z, place.z, 0.5);
+    player.Wait(0.5);
+    player.Tap(*coins);
+    player.Wait(1);
+    player.Tap("!PopupController.ButtonPress");
+    player.Wait(2);
+    EXPECT_EQ(Coins(), 15);
 }

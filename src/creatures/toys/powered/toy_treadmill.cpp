@@ -8,14 +8,16 @@
 
 namespace {
 
-/// How the runner takes one speed of the belt.
+/// How the runner takes one speed of the belt. It is set running the belt's way at the first, and any later change
+/// keeps whatever way it faces.
 struct Pace {
     float animationSpeed;
     std::optional<Animations> change{};
+    Direction facing = Direction::Neutral;
 };
 
 constexpr std::array<Pace, 6> PACES = {{
-    {1, Animations::TreadmillRun},
+    {1, Animations::TreadmillRun, Direction::Right},
     {1.25f, Animations::TongueOut},
     {1.5f, Animations::TreadmillRun},
     {1.75f, Animations::TongueEyes},
@@ -79,7 +81,7 @@ void ToyTreadmill::IncreaseSpeed() {
     const Pace& pace = PACES.at(clickCounter);
     animController->AddToPlaySequence(animList->runs.SpecificAnim(clickCounter), true);
     animal->baseAnimList->TrackMovement->setTimeScale(pace.animationSpeed);
-    if (pace.change) animal->PlayAnimation(*pace.change, true, Direction::Right);
+    if (pace.change) animal->PlayAnimation(*pace.change, true, pace.facing);
 
     if (++clickCounter < TOP_SPEED) return;
     smoke->Play();

@@ -1,0 +1,3 @@
+#include "creatures/animation/animation_generator.h"
+
+void AnimationGenerator::Describe(Type<AnimationGenerator>& /*type*/) {}
