@@ -1,4 +1,7 @@
 #include "creatures/adult/base_animal_behaviour.h"
+#include "engine/render/camera.h"
+#include "engine/rig/rig.h"
+#include "engine/ui/ui_rect.h"
 #include "journeys/journey.h"
 #include "playtest/steps.h"
 #include "world/save/keys.h"
@@ -120,5 +123,31 @@ TEST_F(Journey, TheBottleAppearsAfterAMomentAndFeedsWithoutBeingLetGo) {
     player.Wait(0.6);
     EXPECT_EQ(FieldOf(newborn, "status"), "Eat");
 }
+
+/// The screen's shapes, from a tall window to 21:9.
+class BottleOnEveryShape : public Journey, public testing::WithParamInterface<Vec2i> {
+protected:
+    BottleOnEveryShape() { player.setup.size = GetParam(); }
+};
+
+TEST_P(BottleOnEveryShape, StandsClearOfTheFirstNewborn) {
+    EnterRoom(player);
+    const Spot baby = player.Until("@BaseBabyBehaviour");
+    UntilField(player, baby, "state", "CanGrow");
+    for (int tap = 0; tap < 3; ++tap) {
+        player.Tap(baby);
+        player.Wait(0.5);
+    }
+    const Spot bottle = player.Until("@ItemMilkBottle");
+    UntilField(player, bottle, "showState", "Show", 6);
+    player.Wait(1);
+    const Camera& camera = *Camera::Main();
+    const Bounds figure = player.Until(FieldOf(baby, "rig")).node->Require<Rig>().WorldBounds();
+    const Rect seen = Rect::FromCorners(camera.WorldToScreen(figure.min), camera.WorldToScreen(figure.max));
+    EXPECT_FALSE(UiRect::Of(*bottle.node).ScreenRect().Overlaps(seen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Care, BottleOnEveryShape,
+                         testing::Values(Vec2i{560, 880}, Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{2520, 1080}));
 
 }  // namespace

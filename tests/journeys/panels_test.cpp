@@ -838,6 +838,16 @@ protected:
         }
     }
 
+    /// A button's words read as one line, the first before the second, both inside the button.
+    static void ExpectOneLine(Node& button, std::string_view what) {
+        const Rect first = InkOf(button.Find("~Line1")->Require<Text>());
+        const Rect second = InkOf(button.Find("~Line2")->Require<Text>());
+        const Rect area = UiRect::Of(button).ScreenRect();
+        EXPECT_NEAR(first.Center().y, second.Center().y, 1) << what;
+        EXPECT_LT(first.Max().x, second.x) << what;
+        EXPECT_TRUE(Holds(area, first) && Holds(area, second)) << what << " runs out of its button";
+    }
+
     void Close(BasePanel& panel) {
         const Ref<Node> gone(panel.Owner());
         panel.Close();
@@ -892,7 +902,10 @@ TEST_P(EveryShape, EveryPanelKeepsItsWordsAndButtonsOnItsCard) {
     };
     look(ParentControlManager::Show(IsLandscape(), nullptr), "gate");
     look(RedeemCodeManager::Show(IsLandscape(), nullptr).Require<RedeemCodeScript>(), "redeem");
-    look(ClaimCoinManager::Show(IsLandscape(), assets::Load<Sprite>("ui/symbols/coin_pile"), 30, nullptr), "coins", 3);
+    BasePanel& coins = ClaimCoinManager::Show(IsLandscape(), assets::Load<Sprite>("ui/symbols/coin_pile"), 30, nullptr);
+    player.Wait(3);
+    ExpectOneLine(*coins.Owner().Find("~Watch"), "the coins' offer");
+    look(coins, "coins", 0);
     look(ShowNotifyManager::Show(picture, assets::Load<Sprite>("panels/notice/title"),
                                  assets::Load<Sprite>("panels/notice/info"), nullptr),
          "notice", 2);
@@ -947,4 +960,5 @@ INSTANTIATE_TEST_SUITE_P(Panels, EveryShape,
                                          Shape{{1024, 768}, "english"}, Shape{{768, 1024}, "english"},
                                          Shape{{1680, 720}, "english"}, Shape{{1280, 720}, "chinese"},
                                          Shape{{720, 1280}, "chinese"}, Shape{{1024, 768}, "chinese"},
-                                         Shape{{768, 1024}, "chinese"}, Shape{{1680, 720}, "chinese"}));
+                                         Shape{{768, 1024}, "chinese"}, Shape{{1680, 720}, "chinese"},
+                                         Shape{{560, 880}, "english"}, Shape{{560, 880}, "chinese"}));

@@ -16,9 +16,11 @@ int GiftsWon() {
 bool AddGift() {
     if (!SavedData::HasKey(keys::GIFT_LIST)) return false;
 
-    const auto toy = static_cast<uint8_t>(std::clamp(SavedData::GetInt(keys::TOY_GIFT_INDEX), 0, UINT8_MAX));
+    // The counter only ever grows; the record holds a byte, which no display level comes near.
+    const int toy = std::clamp(SavedData::GetInt(keys::TOY_GIFT_INDEX), 0, INT32_MAX - 1);
     GiftList gifts = GiftList::Load();
-    gifts.list.push_back({.type = static_cast<uint8_t>(GiftboxType::ItemLevel), .giftIndex = toy});
+    gifts.list.push_back({.type = static_cast<uint8_t>(GiftboxType::ItemLevel),
+                          .giftIndex = static_cast<uint8_t>(std::min(toy, int{UINT8_MAX}))});
     gifts.Save();
     SavedData::SetInt(keys::TOY_GIFT_INDEX, toy + 1);
     SavedData::SetInt(keys::MINIGAME_LEVEL, GiftsWon() + 1);

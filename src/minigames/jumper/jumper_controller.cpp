@@ -63,6 +63,7 @@ void JumperControllerV2::Describe(Type<JumperControllerV2>& type) {
         .Field("uiProgress", &JumperControllerV2::uiProgress)
         .Field("rectAnimal", &JumperControllerV2::rectAnimal)
         .Field("rectGiftBox", &JumperControllerV2::rectGiftBox)
+        .Field("giftGO", &JumperControllerV2::giftGO)
         .Field("transformSky", &JumperControllerV2::transformSky)
         .Field("skyTop", &JumperControllerV2::skyTop)
         .Field("skyBottom", &JumperControllerV2::skyBottom)
@@ -295,6 +296,7 @@ void JumperControllerV2::ShowGameOverUI() {
         ShowWatchAdPopUp();
     } else {
         SoundController::instance->PlaySound(Sounds::JumperWin);
+        giftGO->SetActive(giftCollected);
         ShowWinPopUp();
         jumperState = JumperState::WIN;
         SetJumpButtonStatus(false);

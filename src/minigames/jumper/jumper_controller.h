@@ -133,6 +133,8 @@ private:
     Ref<UiRect> uiProgress;
     Ref<UiRect> rectAnimal;
     Ref<UiRect> rectGiftBox;
+    /// The gift on the win popup, shown only when one has been left for the room.
+    Ref<Node> giftGO;
     Ref<Node> transformSky;
     Ref<SpriteRenderer> skyTop;
     Ref<SpriteRenderer> skyBottom;

@@ -2,6 +2,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "journeys/jumper/jumper_journey.h"
 #include "minigames/jumper/jumper_platform.h"
@@ -42,6 +43,7 @@ TEST_F(Jumper, AClimbToTheGiftBringsAToyThatOpensInTheRoom) {
     EXPECT_EQ(SavedData::GetInt(keys::MINIGAME_LEVEL), 1);
     EXPECT_EQ(SavedData::GetInt(keys::JUMPER_HIGHSCORE), giftRow);
     ASSERT_EQ(GiftsInTheList(), 1);
+    EXPECT_TRUE(player.Until("/Canvas/Popups/Win/Card/Prize/Gift").IsOnScreen());
 
     player.Wait(1);
     player.Tap("/Canvas/Popups/Win/Card/Home");
@@ -57,6 +59,20 @@ TEST_F(Jumper, AClimbToTheGiftBringsAToyThatOpensInTheRoom) {
     }
     EXPECT_EQ(SavedData::GetInt(keys::ItemUnlocked(3)), 1);
     EXPECT_TRUE(toy.IsActive());
+}
+
+TEST_F(Jumper, WithNoListOfGiftsTheWinShowsNoGift) {
+    // Only a room that has opened a gift keeps a list; the jumper opened straight away finds none.
+    player.setup.scene = "Jumper";
+    player.Until("@JumperControllerV2");
+    player.Wait(1);
+    Climb(Game().GiftRow());
+    player.Until("/Canvas/Popups/Win", 3);
+    player.Wait(1);
+    EXPECT_FALSE(SavedData::HasKey(keys::GIFT_LIST));
+    EXPECT_EQ(player.Until("/Canvas/Popups/Win/Card/Prize").node->GetInChildren<UiImage>(), nullptr)
+        << "the card shows no prize";
+    EXPECT_TRUE(player.Saved(keys::MINIGAME_LEVEL).IsNull());
 }
 
 TEST_F(Jumper, TheWorldMovesDownTwiceOnALongClimbAndTakesTheGiftAlong) {

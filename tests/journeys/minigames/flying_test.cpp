@@ -1,10 +1,12 @@
 #include <map>
 #include <set>
 
+#include "engine/assets/assets.h"
 #include "engine/core/frame.h"
 #include "engine/physics/2d/physics_2d.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "journeys/journey.h"
 #include "playtest/steps.h"
@@ -310,7 +312,12 @@ TEST_F(FlyingJourney, ThreeObstaclesEndTheFlightWithAFewSecondsOfProtectionBetwe
     player.Until(
         "the protection to end", [&] { return !ObstaclesIgnored(); }, 3);
     while (!Ended()) Fly(Aim::Ram);
+    // A coin that reaches the creature before the game stands still still counts, on the end panel too.
+    const int counted = Game("coinAmount").AsInt();
+    Instantiate(assets::Load<Template>("minigames/prototypes/flying/coin"), Flyer().Position() + Vec3(0, BODY, 0));
     player.RunFrames(2);
+    EXPECT_EQ(Game("coinAmount"), Value(counted + 1));
+    EXPECT_EQ(player.Until("/Canvas/End/Card/Coins/Number").node->Require<Text>().text, std::to_string(counted + 1));
     EXPECT_EQ(Hearts(), 0);
     EXPECT_EQ(Game("won"), Value(false));
     EXPECT_EQ(EndTitle(), "YOU LOOSE");

@@ -1,5 +1,7 @@
 #include "engine/core/app.h"
 #include "engine/core/prefs.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "journeys/room/room_journey.h"
 #include "world/world.h"
 
@@ -80,3 +82,23 @@ TEST_F(RoomJourney, TheDeveloperPanelIsInDevelopmentBuildsOnlyAndSpawnsEachKindO
     player.Quit();
     EXPECT_FALSE(files::Exists(DataFolder() / SavedData::SAVED_DATA_FILE));
 }
+
+/// The screen's shapes, from a tall window to 21:9.
+class TitleOnEveryShape : public RoomJourney, public testing::WithParamInterface<Vec2i> {
+protected:
+    TitleOnEveryShape() { player.setup.size = GetParam(); }
+};
+
+TEST_P(TitleOnEveryShape, TheHealthNoticeKeepsClearOfTheBottomEdge) {
+    constexpr float CLEARANCE = 10;
+    player.Until("!World.StartGame");
+    player.Wait(1);
+    Text& notice = player.Until("HealthNotice").node->Require<Text>();
+    const Rect box = UiRect::Of(notice.Owner()).ScreenRect();
+    const float scale = box.width / UiRect::Of(notice.Owner()).Size().x;
+    const float ink = notice.Arranged().Size().y * scale;
+    EXPECT_GE(box.y + (box.height - ink) / 2, CLEARANCE) << "its letters touch the edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Title, TitleOnEveryShape,
+                         testing::Values(Vec2i{560, 880}, Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{2520, 1080}));

@@ -334,7 +334,7 @@ void FlyingGameManager::EndGame() {
 }
 
 void FlyingGameManager::ShowUI(bool state, std::function<void()> onStart, std::function<void()> onComplete) {
-    coinTextEnd->text = std::to_string(coinAmount);
+    ShowCoins();
     auto tween = tween::ScaleTo(*uiPanel, state ? 1.0f : 0.0f, UI_SECONDS).Unscaled();
     if (onStart) tween = tween.OnStart(Owner(), std::move(onStart));
     if (onComplete) tween.OnComplete(Owner(), std::move(onComplete));
@@ -355,5 +355,7 @@ void FlyingGameManager::TryAgainPress() {
 }
 
 void FlyingGameManager::ShowCoins() {
+    // The game stands still only once the end panel starts to grow, and a coin may come in meanwhile.
     coinText->text = fmt::format("{}", coinAmount);
+    coinTextEnd->text = coinText->text;
 }
