@@ -100,6 +100,17 @@ TEST_F(Launch, ADamagedBundleInTheStoreCostsOneStartOnly) {
     player.UntilScene("Game");
 }
 
+TEST_F(Launch, AStoreNewerThanThePackageThatCannotLaunchIsReplacedAtTheNextStart) {
+    EarlierRun([&] { player.Until("@LaunchSceneScript"); });
+    const Path stored = DataFolder() / "AssetBundle/mainapp";
+    Value manifest = Value::FromJson(*files::Read(stored / "ResourcesManifest.cfg"));
+    manifest.Set("Version", manifest["Version"].AsInt64() + 1);
+    files::Write(stored / "ResourcesManifest.cfg", manifest.ToJson());
+    files::Write(stored / "mainapp/launch/launch.bundle", "hay");
+    EarlierRun([&] { player.Until("@LaunchFailure"); });
+    player.UntilScene("Game");
+}
+
 TEST_F(Launch, TheLogFallsSilentUntilItsCornersAreTapped) {
     player.setup.keepLog = false;
     player.Until("@LaunchSceneScript");

@@ -83,4 +83,24 @@ TEST_F(BundleStore, ABackgroundArchiveArrivesAtTheNextStart) {
     EXPECT_EQ(files::Read(arrival), "new kites");
 }
 
+TEST_F(BundleStore, TheScreenIsKeptAwakeWhileAnArchiveDownloads) {
+    using Queue = YUVEX::BackgroundResManager;
+    // Each look draws a picture, so it is not waited for long.
+    constexpr double PATIENCE = 2;
+    const auto keptAwake = [&] { return player.Stats()["awake"].AsBool(); };
+    TestServer server;
+    server.Route("/news.zip", {200, MakeZip({{"kites/news.txt", "new kites"}}, true)});
+    player.UntilScene("Game");
+    EXPECT_FALSE(keptAwake());
+
+    server.Hold();
+    Queue::AddTask(server.Url("/news.zip"));
+    Queue::Run();
+    player.Until("the screen kept awake", keptAwake, PATIENCE);
+    server.Release();
+    player.Until("the archive", [] { return !Queue::Instance()->HasTaskToRun(); });
+    player.Until(
+        "the screen free to sleep", [&] { return !keptAwake(); }, PATIENCE);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/names.h"
 #include "engine/core/workers.h"
+#include "engine/platform/awake.h"
 #include "resources/downloads/asset_bundle_downloader.h"
 #include "resources/downloads/extend_res_manager.h"
 #include "resources/store_fixture.h"
@@ -158,6 +159,27 @@ TEST_F(Download, CancellingAbortingAndQuittingLeaveAFileThatResumes) {
     download = WebRequestDownload::Create(server.Url("/"));
     workers::JoinAll();
     ExpectResumesToTheSameBytes();
+}
+
+TEST_F(Download, TheScreenStaysAwakeUntilTheLastDownloadEndsHoweverItEnds) {
+    const auto keptAwake = [] {
+        RunFrames();
+        return awake::IsKept();
+    };
+    StartAndStall();
+    EXPECT_TRUE(keptAwake());
+
+    const auto other = WebRequestDownload::Create(server.Url("/"));
+    server.Serve("/other", {.body = content});
+    other->Start(target, "other");
+    Await([&] { return other->isDone(); });
+    other->Start(target, "../refused");
+    EXPECT_EQ(NameOf(other->errorCode()), "NoResponse");
+    EXPECT_TRUE(keptAwake()) << "the first one still runs";
+
+    download->Cancel();
+    EXPECT_EQ(Outcome(), "Cancel");
+    EXPECT_FALSE(keptAwake());
 }
 
 TEST_F(Download, TheSpeedLimitSlowsItDown) {

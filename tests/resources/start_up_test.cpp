@@ -43,8 +43,9 @@ TEST_P(StoreVersions, DecideWhetherThePackIsCopied) {
 const VersionCase VERSION_CASES[] = {
     {"Same", 5, 5, 1, "{}", "store"},
     {"OlderStore", 5, 4'000'000'000, 1, "{}", "package"},
-    {"NewerStore", 6, 5, 0, "{}", "store"},
+    {"NewerStore", 6, 5, 1, "{}", "store"},
     {"UnfinishedCopy", 5, 5, 0, "{}", "package"},
+    {"NewerStoreThatFailed", 6, 5, 0, "{}", "package"},
     {"NewApplication", 6, 5, 1, R"({"isSingleGameApp": true})", "package"},
     {"ClearedCache", 6, 5, 1, R"({"IsClearCache": true})", "package"},
     {"BundlesOnDemand", 4, 5, 1, R"({"IsRealtimeHotFix": true})", "package"},

@@ -81,6 +81,34 @@ TEST_F(PackUpdate, OnlyWhatChangedIsFetchedAndTheNewAssetsLoad) {
     EXPECT_THAT(TakeRequestedBundles(), ElementsAre("same", "red", "blue.7z", "green"));
 }
 
+TEST_F(PackUpdate, ItsProgressOnlyRisesEachStepWithinItsShare) {
+    constexpr float ROUNDING = 1e-6f;
+    const std::map<State, std::pair<float, float>> shares = {
+        {State::VerifyURL, {0, 0}},
+        {State::DownloadManifeset, {0, 0}},
+        {State::DownloadAssetBundle, {0, 0.8f}},
+        {State::CopyCacheFile, {0.8f, 0.9f}},
+        {State::Dispose, {0.9f, 0.95f}},
+        {State::Completed, {1, 1}},
+    };
+    std::vector<std::pair<State, float>> seen;
+    std::string trace;
+    updater.OnUpdate.Add([&](GameDownloader& run) {
+        seen.emplace_back(run.CurrentState, run.CurrentProgress());
+        trace += fmt::format("[{}:{:.2f}]", static_cast<int>(run.CurrentState), run.CurrentProgress());
+    });
+    EXPECT_EQ(Update(), "None");
+    float before = 0;
+    for (const auto& [state, progress] : seen) {
+        const auto [low, high] = shares.at(state);
+        EXPECT_GE(progress, before) << trace;
+        EXPECT_GE(progress, low - ROUNDING) << trace;
+        EXPECT_LE(progress, high + ROUNDING) << trace;
+        before = progress;
+    }
+    EXPECT_EQ(seen.back(), std::pair(State::Completed, 1.0f));
+}
+
 TEST_F(PackUpdate, TheAttemptAfterAFailureFetchesOnlyWhatIsMissing) {
     server.Serve("/kites/kites/red/red", {.body = offered["kites/red/red"], .cutAfter = 50});
     EXPECT_EQ(Update(), "DownloadAssetBundleFailed");

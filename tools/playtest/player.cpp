@@ -9,6 +9,7 @@
 #include "engine/core/prefs.h"
 #include "engine/core/wallclock.h"
 #include "engine/net/http.h"
+#include "engine/platform/awake.h"
 #include "engine/platform/input.h"
 #include "engine/render/render.h"
 #include "engine/scene/game_loop.h"
@@ -234,9 +235,7 @@ Value Player::Stats() {
     Screenshot();
     int nodes = 0;
     for (const auto& root : scenes::Roots()) root->Walk([&](Node&) { ++nodes; });
-    return Value::Map{{"scene", scenes::ActiveName()},
-                      {"frame", frame::Count()},
-                      {"nodes", nodes},
-                      {"drawCalls", render::ScreenDrawCalls()},
-                      {"caught", CaughtExceptions()}};
+    return Value::Map{
+        {"scene", scenes::ActiveName()},          {"frame", frame::Count()},      {"nodes", nodes},
+        {"drawCalls", render::ScreenDrawCalls()}, {"caught", CaughtExceptions()}, {"awake", awake::IsKept()}};
 }

@@ -23,6 +23,8 @@ void StartVideo() {
     // A child does not know to click once for focus and once more to play.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The screen sleeps when the player's system says, unless a long wait holds it awake (awake.h).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Left to itself, SDL falls back on drivers that show nothing, and the game would run unseen.
     // Wayland's library prints a complaint of its own when it is tried outside a Wayland session.
     const char* drivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";

@@ -65,10 +65,11 @@ bool Manager::NeedsCopy(const ::ResourcesManifest* working, const ::ResourcesMan
                    shipped);
         return true;
     }
+    // A copy that did not end, or a store that could not launch the game, is not trusted whatever its version says.
     const std::string finishedKey = keys::pref::PackCopyFinished(GamePackName);
-    if (stored == shipped && prefs::GetInt(finishedKey, 1) == 0) {
-        logs::Info("{}  COPY TRUE: Current Version == Resource Version :{}  ==  {}     {}:0", GamePackName, stored,
-                   shipped, finishedKey);
+    if (prefs::GetInt(finishedKey, 1) == 0) {
+        logs::Info("{}  COPY TRUE: Current Version {} Resource Version :{}  {}  {}     {}:0", GamePackName,
+                   stored == shipped ? "==" : "!=", stored, stored == shipped ? "==" : "!=", shipped, finishedKey);
         return true;
     }
     SettingAsset& settings = *SettingReader::AssetObject();

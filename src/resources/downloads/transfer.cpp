@@ -154,6 +154,7 @@ void WebRequestDownload::OnFinish(Transfer& transfer) {
     if (totalSize == UNKNOWN_LENGTH || totalSize == transfer.content->Length()) {
         transfer.content->Complete();
         running = nullptr;
+        keepingAwake.reset();
         fraction = 1;
         done = true;
     } else {

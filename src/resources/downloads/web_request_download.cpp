@@ -45,6 +45,7 @@ void WebRequestDownload::Start(Path newRoot, std::string localFileName, int64_t,
     name = std::move(localFileName);
     running = std::make_shared<Transfer>(
         Transfer{url + text::Replace(name, " ", "%20"), std::move(notify), std::move(error), speedLimit});
+    keepingAwake.emplace();
     if (root.empty() || !files::IsSafeRelative(name)) {
         return FailBecause(ErrorCodeEnum::NoResponse, "The name is not that of a file within the folder");
     }
@@ -100,6 +101,7 @@ void WebRequestDownload::FailBecause(ErrorCodeEnum failure, std::string_view mes
 void WebRequestDownload::OnFailed(ErrorCodeEnum failure) {
     logs::Error("OnFailed: {}", NameOf(failure));
     const auto transfer = std::exchange(running, nullptr);
+    keepingAwake.reset();
     if (auto& content = transfer->content) {
         // Cancelling never loses what an earlier attempt has fetched.
         const bool keepsEarlier = !transfer->modified && transfer->canceling;

@@ -3,9 +3,11 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "engine/core/files.h"
 #include "engine/net/http.h"
+#include "engine/platform/awake.h"
 #include "engine/scene/routine.h"
 #include "resources/downloads/download_clock.h"
 
@@ -98,6 +100,8 @@ private:
     std::string name;
     /// None when nothing runs. A transfer that is no longer this one is ignored until its thread notices.
     std::shared_ptr<Transfer> running;
+    /// For as long as `running` is set: nobody touches the screen while a download is awaited.
+    std::optional<awake::Hold> keepingAwake;
 
     std::atomic<bool> done = false;
     std::atomic<ErrorCodeEnum> code = ErrorCodeEnum::None;

@@ -57,6 +57,8 @@ protected:
     // Await what these three answer: when a handler has stopped the run, its routine ends there.
 
     Wait UpdateState(State state) {
+        // A new step starts from nothing: the values of the one before would have it begin part done.
+        if (state != CurrentState) CurrentStateCompleteValue = CurrentStateTotalValue = 0;
         CurrentState = state;
         return Announce([this] { OnUpdate.Fire(AsSelf()); });
     }
