@@ -14,10 +14,11 @@ constexpr const char* SNORE = "creatures/snoring";
 
 class Bedtime : public Journey {
 protected:
-    /// Six adults sleep for 40 seconds. The first two stand near the bed, and the others well out of the way.
+    /// Six adults sleep for 40 seconds. The first two stand near the bed, and the others well out of the way. The
+    /// machine's gift was opened long ago, so that no new gift turns the camera away from the bed.
     static SavedGame SixAdults() {
         SavedGame saved;
-        saved.Decorations(1);
+        saved.Decorations(1).Set(keys::MATCHING_MACHINE_UNLOCKED, 1);
         int kind = 0;
         for (const float x : {-3, 1, -15, -13, 9, 11}) saved.Adult(static_cast<UnicornTypes>(kind++), x);
         return saved;
