@@ -62,6 +62,14 @@ TEST_F(Playtest, OnlyALineThatStartsWithTheSignIsAComment) {
     EXPECT_EQ(answers[2]["error"].AsText(), "the game is not running");
 }
 
+TEST_F(Playtest, TheWindowLosesAndRegainsFocusAndTheStatsTellTheVolume) {
+    EXPECT_EQ(Run("focus off\nfocus on\nfocus away\nstats\n"), EXIT_FAILURE);
+    ASSERT_EQ(answers.size(), 4);
+    EXPECT_TRUE(answers[0]["ok"].AsBool() && answers[1]["ok"].AsBool());
+    EXPECT_EQ(answers[2]["error"].AsText(), "expected on or off, found \"away\"");
+    EXPECT_EQ(answers[3]["value"]["volume"].AsFloat(), 1);
+}
+
 TEST_F(Playtest, ASeedAndAScriptReplayExactly) {
     const std::string script = "until scene Game\nwait 1\ntap !World.StartGame\nmonkey 120\nsounds\nfind @Renderer\n";
     EXPECT_EQ(Run(script, "first"), EXIT_SUCCESS);

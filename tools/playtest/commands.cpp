@@ -81,6 +81,10 @@ void Commands::AddActions() {
         player.HostAnswer(static_cast<int>(Number(action)), answer);
     });
     AddAction("host send", [this](auto& message) { player.HostSend(message); });
+    AddAction("focus", [this](const std::string& state) {
+        if (state != "on" && state != "off") throw PlayError(fmt::format("expected on or off, found \"{}\"", state));
+        player.Focus(state == "on");
+    });
     AddAction("shot", [this](auto& file) { player.Shot(std::filesystem::absolute(file)); });
     AddAction("monkey", [this](auto& seconds) { monkey.Play(Number(seconds)); });
     AddAction("quit", [this](auto&) { player.Quit(); });
