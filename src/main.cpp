@@ -53,8 +53,10 @@ void Play(const Options& options) {
     while (!window.CloseRequested() && !app::IsQuitRequested()) {
         const float seconds = window.WaitForFrame(frame::TargetRate());
         window.PollEvents();
-        host::SetFocused(window.HasFocus() && Window::IsShowing());
-        game_loop::SetPaused(!Window::IsShowing());
+        // A window in the background is a game that has left a phone's screen: it pauses, and the host says so.
+        const bool isInFront = window.HasFocus() && Window::IsShowing();
+        host::SetFocused(isInFront);
+        game_loop::SetPaused(!isInFront);
         game_loop::RunFrame(seconds);
         window.Present();
     }

@@ -110,6 +110,21 @@ TEST_F(Adults, AThrownOneFliesNoFasterThanTheLimitBouncesAndWalksOn) {
     EXPECT_NEAR(Altitude(Adult()), 0, 0.05);
 }
 
+TEST_F(Adults, OneHeldWhenTheGameLeavesTheScreenIsLetGoAndLandsOnItsFeet) {
+    Enter(SavedGame().Adult(UnicornTypes::TallOrange, -3));
+    player.Press(Adult().Owner());
+    player.Move(Vec2(640, 500), 0.3);
+    player.Wait(0.5);
+    ASSERT_EQ(Adult().State(), Dragging);
+    player.Focus(false);
+    player.Wait(0.2);
+    EXPECT_NE(Adult().State(), Dragging);
+    EXPECT_FALSE(World::instance->isDraggingObject);
+    player.Focus(true);
+    UntilState(Adult(), Walking, 4);
+    EXPECT_NEAR(Altitude(Adult()), 0, 0.05);
+}
+
 TEST_F(Adults, OneHeldAtTheEdgeScrollsTheRoomAndFallsWhenLetGoGently) {
     Enter(SavedGame().Adult(UnicornTypes::PegasieAngel, 0));
     player.Press(Adult().Owner());

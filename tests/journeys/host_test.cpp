@@ -83,6 +83,17 @@ TEST_F(Host, AnInterludeIsHeardUnlessThePlayerHasMutedTheGame) {
     }
 }
 
+TEST_F(Host, AnInterludeKeepsTheGameSilentWhileThePlayerIsAwayAndGivesItsSoundBackAtItsEnd) {
+    Open("interlude", "Hay");
+    player.Focus(false);
+    player.Wait(1);
+    player.Focus(true);
+    EXPECT_EQ(player.Stats()["volume"].AsFloat(), 0);
+    player.Wait(4);
+    EXPECT_THAT(heard, ElementsAre("start", "reward", "close"));
+    EXPECT_EQ(player.Stats()["volume"].AsFloat(), 1);
+}
+
 TEST_F(Host, EscapeAsksBeforeLeaving) {
     const auto ask = [&] {
         player.PressKey(Key::Escape);

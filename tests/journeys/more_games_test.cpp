@@ -36,4 +36,15 @@ TEST_F(MoreGames, OutOfTheBoxTheButtonAndTheClientOpenNoConnection) {
     EXPECT_EQ(http::TotalCount(), 0);
 }
 
+TEST_F(MoreGames, ReportsThatWaitForAServerAreKeptWhenTheGameLeavesTheScreen) {
+    player.UntilScene("Game");
+    player.Show("interstitial");
+    player.Wait(0.5);
+    ASSERT_GT(MoreGame::PromoteManager::QueuedReportCount(), 0u);
+    EXPECT_TRUE(player.Pref(MoreGame::PromoteManager::MORE_GAME_REPORT_EVENT).IsNull());
+    player.Focus(false);
+    EXPECT_FALSE(player.Pref(MoreGame::PromoteManager::MORE_GAME_REPORT_EVENT).IsNull());
+    player.Focus(true);
+}
+
 }  // namespace

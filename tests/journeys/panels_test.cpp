@@ -13,7 +13,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "host/host.h"
 #include "journeys/journey.h"
 #include "panels/claim_coin_script.h"
 #include "panels/daily_bonus/daily_bonus_main_script.h"
@@ -275,9 +274,9 @@ protected:
     void VisitStore(double seconds) {
         player.Tap("!FiveStarRateScript.OnClick");
         player.Wait(0.3);
-        host::SetFocused(false);
+        player.Focus(false);
         player.Wait(seconds);
-        host::SetFocused(true);
+        player.Focus(true);
         player.Wait(0.3);
         if (player.Count("@HostScreen") > 0) player.PressKey(Key::Escape);
         player.Wait(2);
@@ -315,9 +314,9 @@ TEST_F(Rating, ReturningFromTheStorePaysOnceAndOnlyAfterFiveSeconds) {
     EXPECT_EQ(Coins().AsText(), std::to_string(std::stoi(before.IsNull() ? "0" : before.AsText()) + 30));
     EXPECT_EQ(player.Count("RateUs"), 0);
 
-    host::SetFocused(false);
+    player.Focus(false);
     player.Wait(7);
-    host::SetFocused(true);
+    player.Focus(true);
     player.Wait(2);
     EXPECT_EQ(Coins().AsText(), std::to_string(std::stoi(before.IsNull() ? "0" : before.AsText()) + 30));
 }
@@ -702,9 +701,9 @@ TEST_F(Panels, SharingGivesItsGiftOnceADayOnReturningFromTheShareSheet) {
         player.Wait(1);
     };
     const auto awayAndBack = [&] {
-        host::SetFocused(false);
+        player.Focus(false);
         player.Wait(1);
-        host::SetFocused(true);
+        player.Focus(true);
         player.Wait(0.5);
     };
     open();

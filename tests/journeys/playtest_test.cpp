@@ -29,7 +29,8 @@ protected:
 TEST_F(Playtest, AnswersEachCommandWithOneLineAndGoesOnAfterAFailure) {
     EXPECT_EQ(Run(R"(# To the room
         until scene Game
-        wait 1    # for the curtain
+        # for the curtain
+        wait 1
         tap Nobody
         tap 900,10
         dance
@@ -51,6 +52,22 @@ TEST_F(Playtest, AnswersEachCommandWithOneLineAndGoesOnAfterAFailure) {
     EXPECT_EQ(answers[9]["value"].AsInt(), 1);
     EXPECT_EQ(Image::Measure(*files::Read(folder.path / "room.png")), Vec2i(640, 480));
     EXPECT_GT(answers[11]["value"]["drawCalls"].AsInt(), 0);
+}
+
+TEST_F(Playtest, OnlyALineThatStartsWithTheSignIsAComment) {
+    // The host's answer to the exit prompt has no tag and no value, so it starts with the sign.
+    EXPECT_EQ(Run("until scene Game\n  # a comment\nhost send #$##$#16\nwait 1\n"), EXIT_FAILURE);
+    ASSERT_EQ(answers.size(), 3);
+    EXPECT_TRUE(answers[1]["ok"].AsBool());
+    EXPECT_EQ(answers[2]["error"].AsText(), "the game is not running");
+}
+
+TEST_F(Playtest, TheWindowLosesAndRegainsFocusAndTheStatsTellTheVolume) {
+    EXPECT_EQ(Run("focus off\nfocus on\nfocus away\nstats\n"), EXIT_FAILURE);
+    ASSERT_EQ(answers.size(), 4);
+    EXPECT_TRUE(answers[0]["ok"].AsBool() && answers[1]["ok"].AsBool());
+    EXPECT_EQ(answers[2]["error"].AsText(), "expected on or off, found \"away\"");
+    EXPECT_EQ(answers[3]["value"]["volume"].AsFloat(), 1);
 }
 
 TEST_F(Playtest, ASeedAndAScriptReplayExactly) {

@@ -81,6 +81,10 @@ void Commands::AddActions() {
         player.HostAnswer(static_cast<int>(Number(action)), answer);
     });
     AddAction("host send", [this](auto& message) { player.HostSend(message); });
+    AddAction("focus", [this](const std::string& state) {
+        if (state != "on" && state != "off") throw PlayError(fmt::format("expected on or off, found \"{}\"", state));
+        player.Focus(state == "on");
+    });
     AddAction("shot", [this](auto& file) { player.Shot(std::filesystem::absolute(file)); });
     AddAction("monkey", [this](auto& seconds) { monkey.Play(Number(seconds)); });
     AddAction("quit", [this](auto&) { player.Quit(); });
@@ -111,13 +115,8 @@ void Commands::AddAction(const std::string& name, std::function<void(const std::
 
 std::string_view Commands::Strip(std::string_view line) {
     line = text::Trim(line);
-    if (line.starts_with('#')) return {};
-    // A sign within a word, or before a digit, belongs to a target or a host message.
-    for (size_t at = line.find('#'); at != std::string_view::npos; at = line.find('#', at + 1)) {
-        const bool beforeDigit = at + 1 < line.size() && line[at + 1] >= '0' && line[at + 1] <= '9';
-        if ((line[at - 1] == ' ' || line[at - 1] == '\t') && !beforeDigit) return text::Trim(line.substr(0, at));
-    }
-    return line;
+    // Only here: further on, the sign belongs to a target or a host message, which may even start with it.
+    return line.starts_with('#') ? std::string_view() : line;
 }
 
 Value Commands::Run(std::string_view command) {

@@ -7,7 +7,7 @@ class Commands {
 public:
     explicit Commands(Player& player);
 
-    /// The line without its comment and the blanks around it.
+    /// The line without the blanks around it; empty for a comment, a line that starts with "#".
     static std::string_view Strip(std::string_view line);
     /// Answers the command's value, or throws.
     Value Run(std::string_view command);

@@ -196,6 +196,18 @@ void Player::HostSend(std::string message) {
     RunFrames();
 }
 
+void Player::Focus(bool focused) {
+    RequireRunning();
+    if (!focused) {
+        // Lost focus ends every touch, the finger's included.
+        finger.reset();
+        input::Push(InputEvent::FocusLost());
+    }
+    game_loop::SetPaused(!focused);
+    host::SetFocused(focused);
+    RunFrames();
+}
+
 void Player::Show(std::string_view name, const std::string& arguments) {
     const auto exhibit = std::ranges::find(Showcase(), name, &Exhibit::name);
     if (exhibit == Showcase().end()) throw PlayError(fmt::format("there is nothing to show called \"{}\"", name));
@@ -235,7 +247,11 @@ Value Player::Stats() {
     Screenshot();
     int nodes = 0;
     for (const auto& root : scenes::Roots()) root->Walk([&](Node&) { ++nodes; });
-    return Value::Map{
-        {"scene", scenes::ActiveName()},          {"frame", frame::Count()},      {"nodes", nodes},
-        {"drawCalls", render::ScreenDrawCalls()}, {"caught", CaughtExceptions()}, {"awake", awake::IsKept()}};
+    return Value::Map{{"scene", scenes::ActiveName()},
+                      {"frame", frame::Count()},
+                      {"nodes", nodes},
+                      {"drawCalls", render::ScreenDrawCalls()},
+                      {"caught", CaughtExceptions()},
+                      {"volume", audio::ListenerVolume()},
+                      {"awake", awake::IsKept()}};
 }

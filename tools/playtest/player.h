@@ -84,6 +84,9 @@ public:
     void HostAnswer(int action, std::string text);
     /// Has the host deliver "TAG#$#VALUE#$#ACTION" to the game.
     void HostSend(std::string message);
+    /// As a phone does when the game leaves the screen or comes back: the window loses or regains focus, the game
+    /// pauses or resumes, and the host sends its background or foreground notice.
+    void Focus(bool focused);
     /// What the game asked of the host since this was last asked.
     std::vector<HostCall> TakeHostCalls() { return std::exchange(hostCalls, {}); }
     /// Opens an entry of the showcase.
@@ -103,7 +106,7 @@ public:
     std::vector<StartedSound> TakeSounds() { return std::exchange(sounds, {}); }
     Image Screenshot();
     void Shot(const Path& file) { files::Write(file, Screenshot().EncodePng()); }
-    /// {scene, frame, nodes, drawCalls, caught}
+    /// {scene, frame, nodes, drawCalls, caught, volume}
     Value Stats();
 
 private:

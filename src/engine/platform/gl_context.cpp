@@ -33,10 +33,9 @@ void AskForEs3() {
 
 }  // namespace
 
-SDL_Window* CreateWithWindow(const char* title, int width, int height, unsigned windowFlags) {
+SDL_Window* CreateWithWindow(const char* title, int x, int y, int width, int height, unsigned windowFlags) {
     AskForEs3();
-    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          windowFlags | SDL_WINDOW_OPENGL);
+    SDL_Window* window = SDL_CreateWindow(title, x, y, width, height, windowFlags | SDL_WINDOW_OPENGL);
     if (!window) FailForLackOfGl();
     context = SDL_GL_CreateContext(window);
     if (!context) FailForLackOfGl();
@@ -48,7 +47,7 @@ void Ensure() {
     // Without a window nobody polls for the quit event that SDL would turn Ctrl+C into.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_VideoInit("offscreen") != 0) FailForLackOfGl();
-    CreateWithWindow("", 1, 1, SDL_WINDOW_HIDDEN);
+    CreateWithWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1, SDL_WINDOW_HIDDEN);
 }
 
 bool Has(std::string_view extension) {

@@ -14,8 +14,9 @@ struct SDL_Window;
 /// The process's one OpenGL ES 3 context. It lasts until the process ends, as the textures and shaders in it may.
 namespace gl_context {
 
-/// Makes the context, on a new window of the video driver that SDL has started. Throws `PlatformError`.
-SDL_Window* CreateWithWindow(const char* title, int width, int height, unsigned windowFlags);
+/// Makes the context, on a new window of the video driver that SDL has started, at that place or SDL's
+/// `SDL_WINDOWPOS_...` choice. Throws `PlatformError`.
+SDL_Window* CreateWithWindow(const char* title, int x, int y, int width, int height, unsigned windowFlags);
 
 /// Makes a context that needs no display, unless there is a context already. Throws `PlatformError`.
 void Ensure();

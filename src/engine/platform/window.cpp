@@ -36,9 +36,11 @@ void StartVideo() {
 
 Window::Window(const std::string& title, bool fullscreen) {
     StartVideo();
+    ChoosePlacement(fullscreen);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = gl_context::CreateWithWindow(title.c_str(), screen::DEFAULT_WIDTH, screen::DEFAULT_HEIGHT, flags);
+    if (placement.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window =
+        gl_context::CreateWithWindow(title.c_str(), placement.x, placement.y, placement.width, placement.height, flags);
     SDL_SetWindowMinimumSize(window, MIN_WIDTH, MIN_HEIGHT);
     SDL_GL_SetSwapInterval(1);
     MeasureScreen();
@@ -46,6 +48,7 @@ Window::Window(const std::string& title, bool fullscreen) {
 }
 
 Window::~Window() {
+    KeepPlacement();
     // The context needs its window, and outlives this object.
     SDL_HideWindow(window);
     showing = false;
@@ -90,7 +93,11 @@ void Window::Handle(const SDL_Event& event) {
 void Window::HandleWindowChange(int change) {
     switch (change) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: MeasureScreen(); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            MeasureScreen();
+            NotePlacement();
+            break;
+        case SDL_WINDOWEVENT_MOVED: NotePlacement(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: hasFocus = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             hasFocus = false;
@@ -106,6 +113,41 @@ void Window::HandleWindowChange(int change) {
 void Window::ToggleFullscreen() {
     const bool fullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
     SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::ChoosePlacement(bool fullscreen) {
+    const std::optional<WindowPlacement> kept = window_placement::Kept();
+    if (kept && window_placement::FitsADisplay(*kept)) {
+        placement = *kept;
+    } else {
+        SDL_Rect display{0, 0, screen::DEFAULT_WIDTH, screen::DEFAULT_HEIGHT};
+        SDL_GetDisplayBounds(0, &display);
+        placement = {.x = display.x + (display.w - screen::DEFAULT_WIDTH) / 2,
+                     .y = display.y + (display.h - screen::DEFAULT_HEIGHT) / 2,
+                     .width = screen::DEFAULT_WIDTH,
+                     .height = screen::DEFAULT_HEIGHT};
+    }
+    placement.fullscreen = fullscreen || (kept && kept->fullscreen);
+}
+
+void Window::NotePlacement() {
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    // Full screen, minimised or maximised, it keeps the place and size to which it will come back.
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+    // A new window is made with its frame at the place given, but SDL reports the place of what lies inside.
+    int top = 0;
+    int left = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr);
+    SDL_GetWindowPosition(window, &placement.x, &placement.y);
+    placement.x -= left;
+    placement.y -= top;
+    SDL_GetWindowSize(window, &placement.width, &placement.height);
+}
+
+void Window::KeepPlacement() {
+    NotePlacement();
+    placement.fullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+    window_placement::Keep(placement);
 }
 
 void Window::MeasureScreen() {

@@ -47,11 +47,19 @@ protected:
 };
 
 TEST_F(GameWindow, ShowsTheFirstSceneFollowsItsSizeAndQuitsCleanlyOnASignal) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    const struct {
+        int signal;
+        const char* width;
+        const char* height;
+    } runs[] = {{SIGINT, "800", "600"}, {SIGTERM, "1000", "700"}};
+    // Each start comes back at the size that the one before ended with.
+    size_t side = 360;
+    for (const auto& [signal, width, height] : runs) {
         Process game = Start();
-        ASSERT_TRUE(ShowsSquare(360)) << game.Output();
-        Process resize = screen.Run({"xdotool", "search", "--name", "Glimmerhoof", "windowsize", "800", "600"});
-        EXPECT_TRUE(ShowsSquare(300)) << resize.Output();
+        ASSERT_TRUE(ShowsSquare(side)) << game.Output();
+        Process resize = screen.Run({"xdotool", "search", "--name", "Glimmerhoof", "windowsize", width, height});
+        side = std::stoul(height) / 2;
+        EXPECT_TRUE(ShowsSquare(side)) << resize.Output();
         EXPECT_EQ(game.Stop(signal), 0) << game.Output();
     }
 }
