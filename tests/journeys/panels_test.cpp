@@ -668,6 +668,41 @@ TEST_F(DailyBonus, VideosClaimTheNextDaysAtOnceAndTheLastOneHandsOverItsOwnGift)
     EXPECT_THAT(videos, ElementsAre(Video(1, 0, true), Video(1, 1, true), Video(1, 2, true), Video(1, 3, true)));
 }
 
+TEST_F(DailyBonus, OneVideoPaysOnceHoweverOftenTheHostSaysItClosed) {
+    Start();
+    ASSERT_NE(Open(), nullptr);
+    player.Tap("Day1");
+    UntilOffered();
+    player.Tap("GetMore");
+    player.Wait(7);
+    player.HostSend("0#$##$#55");
+    player.Wait(7);
+    EXPECT_THAT(claims, ElementsAre(Claim(0, 0), Claim(1, 1)));
+    EXPECT_EQ(player.Pref("bonus_key"), Value(1));
+}
+
+TEST_F(DailyBonus, ADayVideoThatEndsAfterTheFifthDayFindsNothingLeftAndThePanelStillCloses) {
+    EarlierRun([&] {
+        player.HostAnswer(1402, "english");
+        player.UntilScene("Game");
+        prefs::SetInt("bonus_key", 3);
+        prefs::SetString("bonus_claim_date", "2000-1-1");
+        player.Wait(1);
+    });
+    Start();
+    ASSERT_NE(Open(), nullptr);
+    player.Tap("Day5");
+    player.Wait(1.2);
+    QVUtils::PlayGetFreeRewardVideo(DailyBonusMainScript::mDayGetFreeKey);
+    player.HostSend("0#$##$#53");
+    player.HostSend("0#$##$#55");
+    player.UntilGone("@YUVEX::MODULE::DailyBonus::DailyBonusMainScript", 6);
+    EXPECT_THAT(claims, ElementsAre(Claim(4, 0)));
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(loot, dayGifts[4]);
+    EXPECT_EQ(player.Pref("bonus_key"), Value(4));
+}
+
 TEST_F(DailyBonus, EveryBoxVideoOpensTheNextBoxGift) {
     EarlierRun([&] {
         player.HostAnswer(1402, "english");
