@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/rng.h"
+#include "engine/core/text.h"
 #include "engine/tween/tween.h"
+#include "foundation/extensions/extensions.h"
 #include "shell/i18n.h"
 
 namespace {
@@ -19,6 +21,7 @@ void ParentControlScript::Describe(Type<ParentControlScript>& type) {
         .Field("title2", &ParentControlScript::title2)
         .Field("displayText", &ParentControlScript::displayText)
         .Field("targetTexts", &ParentControlScript::targetTexts)
+        .Field("numBtns", &ParentControlScript::numBtns)
         .Watch("targetNums", &ParentControlScript::targetNums)
         .Watch("displayNums", &ParentControlScript::displayNums)
         .Watch("clickCount", &ParentControlScript::clickCount)
@@ -45,6 +48,12 @@ Routine ParentControlScript::Begin() {
     const auto word = [this](int place) { return I18N::Get(fmt::format("NUM_{}", targetNums[place])); };
     const char* format = I18N::isChinese() ? "{}         {}         {}" : "{}     {}     {}";
     targetTexts->text = fmt::format(fmt::runtime(format), word(0), word(1), word(2));
+    // Each key is named by its digit, and answers a moment after its release, once it has sprung back.
+    for (const Ref<Node>& key : numBtns) {
+        const std::optional<int> digit = text::ToInt(key->name);
+        if (!digit) continue;
+        Extensions::OnUpClick(*key, [this, digit = *digit](Node&, const PointerEvent&) { Press(digit); });
+    }
     co_await StartRoutine(BasePanel::Begin());
 }
 

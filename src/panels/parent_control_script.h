@@ -31,6 +31,8 @@ private:
     Ref<Text> title1;
     Ref<Text> title2;
     std::vector<Ref<Text>> displayText;
+    /// The ten digit keys.
+    std::vector<Ref<Node>> numBtns;
     Ref<Text> targetTexts;
     std::vector<int> targetNums;
     std::vector<int> displayNums{-1, -1, -1};

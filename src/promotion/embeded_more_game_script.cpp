@@ -60,6 +60,8 @@ void EmbededMoreGameScript::OnStart() {
     SetGameIcon();
     QVUtils::ReportMoreGameShow(TypeName(moreGameType));
     auto& listener = YUVEX::MODULE::EventTriggerListener::Get(Owner());
+    // Each press starts undragged: a drag released off the button has no click to clear it.
+    listener.OnDown.Add(*this, [this](Node&, const PointerEvent&) { isDragged = false; });
     listener.OnBeginDragging.Add(*this, [this](Node&, const PointerEvent&) { isDragged = true; });
     if (IsShowAdCornerMark) SetCornerMark(AD_MARK, AD_MARK_ROUND_ANGLE);
 }

@@ -2,9 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
-#include <filesystem>
-
 #include "engine/core/text.h"
 #include "engine/core/wallclock.h"
 #include "foundation/settings/setting_reader.h"
@@ -13,6 +10,8 @@
 namespace {
 
 constexpr double SECONDS_PER_HOUR = 3600;
+/// What a file's time may lose in being stored.
+constexpr double CLOCK_SLACK_SECONDS = 1;
 
 /// Empty while the server is: nothing may be sent to a path of no server.
 std::string On(const std::string& server, std::string_view path) {
@@ -77,12 +76,11 @@ std::string G::DEFAULT_URL_IOS_EDU() {
 }
 
 bool G::IsCacheValid(const Path& path) {
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(path, error);
-    if (error) return false;
-    const auto since1970 = std::chrono::file_clock::to_sys(written).time_since_epoch();
-    const double writtenAt = std::chrono::duration<double>(since1970).count();
-    return (wallclock::Now() - writtenAt) / SECONDS_PER_HOUR <= CACHE_DATA_HOURS;
+    const std::optional<double> written = files::WrittenAt(path);
+    if (!written) return false;
+    const double age = wallclock::Now() - *written;
+    // A picture dated ahead of the clock was dated on another one, a clock since set back: it is no proof of freshness.
+    return age >= -CLOCK_SLACK_SECONDS && age / SECONDS_PER_HOUR <= CACHE_DATA_HOURS;
 }
 
 std::string G::GetDateString() {

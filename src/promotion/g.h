@@ -56,7 +56,8 @@ struct G {
     static constexpr float FiveSeconds = 5;
     static constexpr float TenSeconds = 10;
 
-    /// The file exists and was written at most `CACHE_DATA_HOURS` ago.
+    /// The file exists and was written at most `CACHE_DATA_HOURS` ago, by the engine's clock, as the cache dates
+    /// what it writes.
     static bool IsCacheValid(const Path& path);
     /// Today as "2024-3-7", without leading zeros.
     static std::string GetDateString();

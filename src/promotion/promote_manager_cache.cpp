@@ -7,6 +7,7 @@
 #include "engine/core/prefs.h"
 #include "engine/core/rng.h"
 #include "engine/core/text.h"
+#include "engine/core/wallclock.h"
 #include "engine/net/http_fetch.h"
 #include "engine/render/texture.h"
 #include "promotion/g.h"
@@ -140,6 +141,8 @@ Path PromoteManager::SaveImage(const Texture& texture, const std::string& name) 
     std::filesystem::create_directories(folder);
     Path path = folder / name;
     files::Replace(path, texture.ReadPixels().EncodePng());
+    // Its age is told on the game's clock, which need not be the system's.
+    files::SetWrittenAt(path, wallclock::Now());
     return path;
 }
 

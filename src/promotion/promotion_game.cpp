@@ -18,6 +18,7 @@
 
 namespace {
 
+/// The game is known there by its bundle id, as at the promotion server, so that only the server is a setting.
 std::string Address() {
     return G::PROMO_INFO_URL(MoreGame::PromoteManager::appId());
 }

@@ -53,6 +53,11 @@ protected:
         player.UntilGone("@HostScreen", 1);
         return words;
     }
+
+    /// The parental gate's key of that digit, by its path.
+    std::string Key(int digit) {
+        return player.Until("@ParentControlScript").node->Find("~Keys")->Find(std::to_string(digit))->FullPath();
+    }
 };
 
 // The parental gate
@@ -72,8 +77,9 @@ protected:
         return digits;
     }
 
+    /// A key counts once it has sprung back, a moment after its release.
     void Type(const std::vector<int>& digits) {
-        for (const int digit : digits) player.Tap(fmt::format("!ParentControlScript.Press:{}", digit));
+        for (const int digit : digits) player.Tap(Key(digit));
     }
 
     std::string Shown() {
@@ -91,6 +97,7 @@ TEST_F(Gate, AGrownUpWhoTypesTheNumberInWordsPassesOnlyOnceItHasClosed) {
     const std::string words = player.Until("Target").node->Require<Text>().text;
     EXPECT_THAT(words, HasSubstr("     "));
     Type({target[0], target[1]});
+    player.Wait(0.3);
     EXPECT_EQ(Shown(), fmt::format("{}{} ", target[0], target[1]));
     Type({target[2]});
     EXPECT_THAT(answers, IsEmpty());
@@ -101,14 +108,28 @@ TEST_F(Gate, AGrownUpWhoTypesTheNumberInWordsPassesOnlyOnceItHasClosed) {
 TEST_F(Gate, AWrongNumberShakesTheGateAndKeysPressedMeanwhileDoNotSpoilTheNextTry) {
     const std::vector<int> target = Target();
     Type({target[0], target[1], (target[2] + 1) % 10});
-    // Pressed while the gate still shakes.
-    player.Tap(fmt::format("!ParentControlScript.Press:{}", target[0]));
+    // Counted while the gate still shakes.
+    player.Tap(Key(target[0]));
     player.Wait(0.4);
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(Target(), target);
     Type(target);
     player.UntilGone("@ParentControlScript", 1);
     EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(Gate, AKeyDipsWhilePressedAndCountsOnlyOnceItHasSprungBack) {
+    const int digit = Target()[0];
+    const Node& key = *player.Until(Key(digit)).node;
+    player.Press(Key(digit));
+    player.Wait(0.2);
+    EXPECT_LT(key.LocalScale().x, 0.9f);
+    player.Release();
+    player.Wait(0.1);
+    EXPECT_EQ(Shown(), "");
+    player.Wait(0.2);
+    EXPECT_EQ(Shown(), fmt::format("{}  ", digit));
+    EXPECT_FLOAT_EQ(key.LocalScale().x, 1);
 }
 
 TEST_F(Gate, ClosingTheGateTellsNothing) {
@@ -667,6 +688,41 @@ TEST_F(DailyBonus, VideosClaimTheNextDaysAtOnceAndTheLastOneHandsOverItsOwnGift)
     EXPECT_THAT(videos, ElementsAre(Video(1, 0, true), Video(1, 1, true), Video(1, 2, true), Video(1, 3, true)));
 }
 
+TEST_F(DailyBonus, OneVideoPaysOnceHoweverOftenTheHostSaysItClosed) {
+    Start();
+    ASSERT_NE(Open(), nullptr);
+    player.Tap("Day1");
+    UntilOffered();
+    player.Tap("GetMore");
+    player.Wait(7);
+    player.HostSend("0#$##$#55");
+    player.Wait(7);
+    EXPECT_THAT(claims, ElementsAre(Claim(0, 0), Claim(1, 1)));
+    EXPECT_EQ(player.Pref("bonus_key"), Value(1));
+}
+
+TEST_F(DailyBonus, ADayVideoThatEndsAfterTheFifthDayFindsNothingLeftAndThePanelStillCloses) {
+    EarlierRun([&] {
+        player.HostAnswer(1402, "english");
+        player.UntilScene("Game");
+        prefs::SetInt("bonus_key", 3);
+        prefs::SetString("bonus_claim_date", "2000-1-1");
+        player.Wait(1);
+    });
+    Start();
+    ASSERT_NE(Open(), nullptr);
+    player.Tap("Day5");
+    player.Wait(1.2);
+    QVUtils::PlayGetFreeRewardVideo(DailyBonusMainScript::mDayGetFreeKey);
+    player.HostSend("0#$##$#53");
+    player.HostSend("0#$##$#55");
+    player.UntilGone("@YUVEX::MODULE::DailyBonus::DailyBonusMainScript", 6);
+    EXPECT_THAT(claims, ElementsAre(Claim(4, 0)));
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(loot, dayGifts[4]);
+    EXPECT_EQ(player.Pref("bonus_key"), Value(4));
+}
+
 TEST_F(DailyBonus, EveryBoxVideoOpensTheNextBoxGift) {
     EarlierRun([&] {
         player.HostAnswer(1402, "english");
@@ -774,8 +830,7 @@ TEST_F(Panels, WhenTheSettingsAskTheMoreGamesButtonOpensTheGateFirst) {
     player.Wait(1);
     ASSERT_EQ(player.Count("@ParentControlScript"), 1);
     std::vector<int> digits = target();
-    for (const int digit : {digits[0], digits[1], (digits[2] + 1) % 10})
-        player.Tap(fmt::format("!ParentControlScript.Press:{}", digit));
+    for (const int digit : {digits[0], digits[1], (digits[2] + 1) % 10}) player.Tap(Key(digit));
     player.Wait(0.5);
     player.Tap("Close");
     player.UntilGone("@ParentControlScript", 1);
@@ -785,7 +840,7 @@ TEST_F(Panels, WhenTheSettingsAskTheMoreGamesButtonOpensTheGateFirst) {
     player.Tap("!MoreGame::EmbededMoreGameScript.OnTap");
     player.Wait(1);
     digits = target();
-    for (const int digit : digits) player.Tap(fmt::format("!ParentControlScript.Press:{}", digit));
+    for (const int digit : digits) player.Tap(Key(digit));
     player.UntilGone("@ParentControlScript", 1);
     player.Wait(0.2);
     EXPECT_TRUE(opensDialog());

@@ -3,6 +3,7 @@
 #include "engine/core/folders.h"
 #include "engine/core/image.h"
 #include "engine/core/prefs.h"
+#include "engine/core/wallclock.h"
 #include "engine/net/http.h"
 #include "engine/render/texture.h"
 #include "promotion/native_cached_file.h"
@@ -87,6 +88,34 @@ TEST_F(Caches, AStalePictureIsFetchedAgainAndAFreshOneIsLeftAlone) {
     EXPECT_EQ(server.Requests().size(), 1u);
     EXPECT_FALSE(client.GetTexture(server.Url("/old.png")));
     EXPECT_TRUE(client.GetTexture(server.Url("/new.png")));
+}
+
+TEST_F(Caches, APicturesAgeIsCountedOnTheGamesClockWhateverDayItSays) {
+    TestServer server;
+    server.Route("/icon.png", {.body = Image(70, 70).EncodePng()});
+    const std::string url = server.Url("/icon.png");
+    const double written = wallclock::Now() + 100 * 24 * 3600.0;
+    wallclock::SetVirtual(written);
+    PromoteManager& client = Client();
+    EXPECT_FALSE(client.GetTexture(url));
+    ASSERT_TRUE(RunUntil([&] { return client.GetTexture(url) != nullptr; }));
+    RunFrames(10);
+    EXPECT_EQ(Count(server, "/icon.png"), 1u);
+
+    struct Case {
+        double hoursAfterWriting;
+        bool fresh;
+    };
+    // Each stale ask fetches the picture again, which dates it anew.
+    for (const Case& each : {Case{23, true}, Case{25, false}, Case{-1, false}}) {
+        SCOPED_TRACE(each.hoursAfterWriting);
+        const size_t before = Count(server, "/icon.png");
+        const double dated = *files::WrittenAt(folders::Data() / "more_game" / PromoteManager::ImageFileName(url));
+        wallclock::SetVirtual(dated + each.hoursAfterWriting * 3600);
+        EXPECT_EQ(client.GetTexture(url) != nullptr, each.fresh);
+        ASSERT_TRUE(RunUntil([&] { return client.GetTexture(url) != nullptr; }));
+        EXPECT_EQ(Count(server, "/icon.png"), before + (each.fresh ? 0 : 1));
+    }
 }
 
 TEST_F(Caches, FileNamesKeepAddressesApartAndStayInsideTheirFolder) {

@@ -71,6 +71,11 @@ TEST_F(MoreGamesButton, OpensTheHostsPageOnceForQuickTapsAndNeverForADrag) {
     RunFrames(60);
     Drag(Middle(), Middle() + Vec2(30, 0), 8);
     EXPECT_EQ(DialogsOpened(), 0);
+
+    // A drag that ends off the button leaves the next tap its own.
+    Drag(Middle(), Vec2(640, 360), 8);
+    Drag(Middle(), Middle(), 0);
+    EXPECT_EQ(DialogsOpened(), 1);
 }
 
 TEST_F(MoreGamesButton, ShowsAPromotedGamesIconAndLetsEachEarlierOneGo) {

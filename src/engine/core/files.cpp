@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <system_error>
 
@@ -55,6 +56,19 @@ void Replace(const Path& path, std::string_view bytes) {
         remove(beside, ignored);
         throw;
     }
+}
+
+std::optional<double> WrittenAt(const Path& path) {
+    std::error_code error;
+    const auto written = last_write_time(path, error);
+    if (error) return std::nullopt;
+    return std::chrono::duration<double>(std::chrono::file_clock::to_sys(written).time_since_epoch()).count();
+}
+
+void SetWrittenAt(const Path& path, double moment) {
+    const auto sinceEpoch =
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(moment));
+    last_write_time(path, std::chrono::file_clock::from_sys(std::chrono::system_clock::time_point(sinceEpoch)));
 }
 
 bool IsSafeRelative(std::string_view name) {

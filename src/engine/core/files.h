@@ -22,6 +22,12 @@ void Write(const Path& path, std::string_view bytes);
 /// Writes beside the file, syncs and renames: whatever happens, the old or the new file is there, whole.
 void Replace(const Path& path, std::string_view bytes);
 
+/// When the file was last written, as a moment of `wallclock`; none when it is not there.
+std::optional<double> WrittenAt(const Path& path);
+/// Dates the file's last writing, so that its age can be measured on a clock other than the system's. Throws
+/// std::system_error when it fails.
+void SetWrittenAt(const Path& path, double moment);
+
 /// Whether a name from outside stays below the folder that it is joined to: not empty, not absolute, no "..".
 bool IsSafeRelative(std::string_view name);
 

@@ -245,6 +245,11 @@ Routine DailyBonusMainScript::OnDayGiftFinishMove() {
     SetMask(false);
 }
 
+bool DailyBonusMainScript::HasDayAfterClaimed() const {
+    const int claimed = C::GotDayInx();
+    return claimed >= 0 && claimed + 1 < static_cast<int>(days.size());
+}
+
 Routine DailyBonusMainScript::DoReclaimDayGift() {
     getMoreBtn->Owner().SetLocalScale(0);
     co_await tween::FadeTo(*thanksBtn, 0, 0.2f);
@@ -368,11 +373,15 @@ void DailyBonusMainScript::OnFreeRewardVideoClose(const std::string& getFreeLock
                               isDay ? C::GotDayInx() : mToOpenIndex, unlocked);
     }
     if (!unlocked) return SetMask(false);
+    const bool pays = getFreeLockKey == mBoxGetFreeKey || (getFreeLockKey == mDayGetFreeKey && HasDayAfterClaimed());
+    // Once paid, the same video's further closes pay nothing.
+    if (pays) QVUtils::SetGetFreeUnlocked(getFreeLockKey, false);
     SetMask(true);
     fingerHint->HideFinger();
+    if (!pays) return;
     if (getFreeLockKey == mDayGetFreeKey) {
         StartRoutine(DoReclaimDayGift());
-    } else if (getFreeLockKey == mBoxGetFreeKey) {
+    } else {
         ++mToOpenIndex;
         if (OnSaveGiftClaimed) OnSaveGiftClaimed(mToOpenIndex, static_cast<int>(ClaimFrom::BoxMore));
         StartRoutine(DoBoxClaimGift(BOX_VIDEO_IDLE));

@@ -58,6 +58,8 @@ private:
     Routine DoDaysPanel();
     Routine DoBoxPanel();
     Routine OnDayGiftFinishMove();
+    /// Whether a day video has a day to give: one has been claimed, and it was not the fifth.
+    bool HasDayAfterClaimed() const;
     Routine DoReclaimDayGift();
     Routine DoBoxClaimGift(float t);
     Routine DoPanelClose();
