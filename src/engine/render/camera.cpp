@@ -59,7 +59,9 @@ Vec2 Camera::PixelSize() const {
 }
 
 CameraView Camera::View() const {
-    return View(Aspect());
+    CameraView view = View(Aspect());
+    view.pixelsPerUnit = PixelSize().y / (2 * orthographicSize);
+    return view;
 }
 
 CameraView Camera::View(float aspect) const {
@@ -103,7 +105,8 @@ void Camera::Render() const {
 }
 
 void Camera::RenderTo(RenderTexture& texture) const {
-    const CameraView view = View(static_cast<float>(texture.Width()) / static_cast<float>(texture.Height()));
+    CameraView view = View(static_cast<float>(texture.Width()) / static_cast<float>(texture.Height()));
+    view.pixelsPerUnit = static_cast<float>(texture.Height()) / (2 * orthographicSize);
     static DrawQueue queue;
     const DrawList& list = queue.Collect(view);
     if (clears) texture.Clear(background);

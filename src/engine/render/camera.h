@@ -26,6 +26,8 @@ struct CameraView {
     float nearZ;
     float farZ;
     Mat4 worldToClip;
+    /// How many of the picture's pixels a world unit spans.
+    float pixelsPerUnit = 0;
 };
 
 /// An orthographic camera that looks along +z from its node. It follows the node's turn about z, but not its scale.

@@ -30,6 +30,10 @@ void DrawList::SetClip(const std::optional<Rect>& world) {
     clip = world ? static_cast<uint32_t>(clips.size()) : 0;
 }
 
+float DrawList::PixelsPerUnit() const {
+    return pixelsPerWorldUnit * std::min(glm::length(right), glm::length(up));
+}
+
 void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> corners,
                             std::span<const uint16_t> triangles, Color tint) {
     if (triangles.empty() || IsInvisible(tint)) return;

@@ -86,6 +86,10 @@ public:
     void SetBlend(Blend newBlend) { blend = newBlend; }
     /// Hides what lies outside a rectangle, which is in world units (for an overlay, pixels).
     void SetClip(const std::optional<Rect>& world);
+    /// How many of the picture's pixels a world unit spans; 0 when not known. It stays until set again.
+    void SetPixelsPerWorldUnit(float pixels) { pixelsPerWorldUnit = pixels; }
+    /// The pixels that a unit of the transform spans, along whichever of its axes spans fewer; 0 when not known.
+    float PixelsPerUnit() const;
 
     void AddTriangles(const Texture* texture, std::span<const Vertex> corners, std::span<const uint16_t> triangles,
                       Color tint = Color::White());
@@ -116,4 +120,5 @@ private:
     const Material* material = nullptr;
     Blend blend = Blend::Normal;
     uint32_t clip = 0;
+    float pixelsPerWorldUnit = 0;
 };

@@ -17,7 +17,7 @@ const DrawList& DrawQueue::Collect(const CameraView& view) {
             if (view.Shows(*renderer)) Add(*renderer, false);
         });
     }
-    return Finish();
+    return Finish(view.pixelsPerUnit);
 }
 
 void DrawQueue::CollectAll(std::span<const CameraView> views, std::span<DrawQueue* const> queues,
@@ -40,10 +40,13 @@ void DrawQueue::CollectAll(std::span<const CameraView> views, std::span<DrawQueu
         }
     });
     lists.clear();
-    for (DrawQueue* queue : queues) lists.push_back(&queue->Finish());
+    for (size_t index = 0; index < views.size(); ++index)
+        lists.push_back(&queues[index]->Finish(views[index].pixelsPerUnit));
+    // An overlay's world units are the screen's pixels.
+    lists.push_back(&overlays.Finish(1));
 }
 
-const DrawList& DrawQueue::Finish() {
+const DrawList& DrawQueue::Finish(float pixelsPerWorldUnit) {
     for (const auto& [node, group] : SortingGroup::Running()) Add(*group, true);
 
     const auto isBehind = [](const Item& a, const Item& b) {
@@ -54,6 +57,7 @@ const DrawList& DrawQueue::Finish() {
     if (!std::ranges::is_sorted(items, isBehind)) std::ranges::sort(items, isBehind);
 
     list.Clear();
+    list.SetPixelsPerWorldUnit(pixelsPerWorldUnit);
     Emit(nullptr);
     return list;
 }

@@ -34,7 +34,7 @@ private:
     };
 
     /// Puts what was added in drawing order, with the sorting groups, and gathers the triangles.
-    const DrawList& Finish();
+    const DrawList& Finish(float pixelsPerWorldUnit);
     static const SortingGroup* GroupAround(const Node* node);
     void Add(Sortable& subject, bool isGroup);
     void Emit(const SortingGroup* group);

@@ -192,8 +192,15 @@ void ApplyProperties(const Material& material) {
     }
 }
 
-const Shader& ApplyShader(const Material* material, const Mat4& worldToClip) {
-    const Shader& shader = material ? *material->shader : Shader::Standard();
+/// A material's own shader, else the standard one for as many textures as the batch has.
+const Shader& ShaderOf(const DrawList::Batch& batch) {
+    if (batch.material) return *batch.material->shader;
+    return batch.pageCount == 1 ? Shader::OnePage() : Shader::Standard();
+}
+
+const Shader& ApplyShader(const DrawList::Batch& batch, const Mat4& worldToClip) {
+    const Shader& shader = ShaderOf(batch);
+    const Material* material = batch.material;
     shader.Use();
     glUniformMatrix4fv(shader.UniformLocation("worldToClip"), 1, GL_FALSE, glm::value_ptr(worldToClip));
     if (material) ApplyProperties(*material);
@@ -296,8 +303,8 @@ int Draw(const Surface& surface, const DrawList& list, const Mat4& worldToClip) 
     const Shader* shader = nullptr;
     for (size_t index = 0; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
-        if (index == 0 || batch.material != batches[index - 1].material)
-            shader = &ApplyShader(batch.material, worldToClip);
+        if (index == 0 || &ShaderOf(batch) != shader || batch.material != batches[index - 1].material)
+            shader = &ApplyShader(batch, worldToClip);
         ApplyStencil(batch.stencil, *shader);
         for (int page = 0; page < batch.pageCount; ++page) BindTexture(page, *batch.pages[page]);
         ApplyBlend(batch.blend);

@@ -60,6 +60,12 @@ vec4 Shade() {
 }
 )";
 
+// A batch of one texture samples it once: software GL pays for each lookup in every pixel that it fills.
+constexpr const char* ONE_PAGE_SOURCE = R"(vec4 Shade() {
+    return Sample(_MainTex, uv) * tint;
+}
+)";
+
 void AttachStage(GLuint program, GLenum kind, const std::string& source, std::string& errors) {
     const GLuint stage = glCreateShader(kind);
     const char* text = source.c_str();
@@ -120,6 +126,11 @@ std::shared_ptr<Shader> Shader::FromSource(std::string source) {
 const Shader& Shader::Standard() {
     static const Shader standard(STANDARD_SOURCE);
     return standard;
+}
+
+const Shader& Shader::OnePage() {
+    static const Shader onePage(ONE_PAGE_SOURCE);
+    return onePage;
 }
 
 void Shader::Use() const {

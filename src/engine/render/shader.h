@@ -22,6 +22,8 @@ public:
     static std::shared_ptr<Shader> FromSource(std::string source);
     /// The texture times the tint.
     static const Shader& Standard();
+    /// The same for triangles that all sample the first texture, at half the lookups.
+    static const Shader& OnePage();
 
     /// Makes this the current GL program.
     void Use() const;

@@ -71,6 +71,20 @@ std::vector<Vec2> ReadLoop(const Value& value) {
     return loop;
 }
 
+SpriteHull ReadHull(const Value& value) {
+    const Value::List& sides = value.AsList();
+    if (sides.size() != 8) value.Fail("a hull has eight sides");
+    const auto side = [&](size_t index) { return sides[index].AsFloat(); };
+    return {.left = side(0),
+            .bottom = side(1),
+            .right = side(2),
+            .top = side(3),
+            .lowSum = side(4),
+            .highSum = side(5),
+            .lowDifference = side(6),
+            .highDifference = side(7)};
+}
+
 /// Pictures that are cut out together share a page as a rule, and decoding one is slow. Cut-outs may be decoded on
 /// several threads at once.
 void CropFromPage(const std::shared_ptr<Texture>& page, Vec2i corner, Image& part) {
@@ -105,6 +119,7 @@ std::shared_ptr<Sprite> Sprite::Decode(const AssetEntry& entry) {
     const Vec4 border = ReadOr(data["border"], Vec4(0));
     sprite->border = {border[0], border[1], border[2], border[3]};
     for (const Value& loop : data["outline"].AsList()) sprite->outline.push_back(ReadLoop(loop));
+    if (const Value& hull = data["hull"]; !hull.IsNull()) sprite->hull = ReadHull(hull);
     return sprite;
 }
 

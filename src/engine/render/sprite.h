@@ -5,6 +5,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/math.h"
+#include "engine/render/sprite_hull.h"
 
 class Texture;
 
@@ -45,4 +46,6 @@ public:
     Border border;
     /// Closed loops round what is solid, in picture pixels from the bottom-left. Empty unless the picture is traced.
     std::vector<std::vector<Vec2>> outline;
+    /// What a simple quad of it can be cut to; none for a picture that fills its rectangle.
+    std::optional<SpriteHull> hull;
 };

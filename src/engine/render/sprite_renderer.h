@@ -27,6 +27,9 @@ public:
     float fillAmount = 1;
 
 private:
+    /// A simple quad cut to the sprite's hull, wide enough for what the texture's filtering blends in. False, with
+    /// nothing drawn, when that would save too few pixels.
+    bool DrawCutToHull(DrawList& list, const Rect& area) const;
     Rect Area() const;
     Vec2 Mirror() const { return {flipX ? -1 : 1, flipY ? -1 : 1}; }
 };

@@ -1,6 +1,7 @@
 #include "engine/core/blocks.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render.h"
@@ -185,6 +186,54 @@ TEST_F(Drawing, TransparentTexelsLeaveNoFringe) {
     camera->background = GREEN.ToColor();
     AddPatch(WHITE).sprite = Sprite::FromTexture(std::make_shared<Texture>(image));
     EXPECT_EQ(Letter(Middle()), 'G');
+}
+
+TEST_F(Drawing, ASpriteCutToItsHullFillsLessAndDrawsTheSamePixelsAtEverySize) {
+    // A soft disc off the middle, whose blur at coarse mipmap levels reaches well beyond it.
+    constexpr int TEXELS = 256;
+    Image disc(TEXELS, TEXELS);
+    for (int y = 0; y < TEXELS; ++y) {
+        for (int x = 0; x < TEXELS; ++x) {
+            const Vec2 place = (Vec2(x, y) + 0.5f) / static_cast<float>(TEXELS);
+            disc.At(x, y) = Pixel::From({1, place.x, place.y, 2 - 6 * glm::distance(place, Vec2(0.4f, 0.55f))});
+        }
+    }
+    const auto texture = std::make_shared<Texture>(disc);
+    const auto whole = Sprite::FromTexture(texture);
+    const auto cut = Sprite::FromTexture(texture);
+    cut->hull = SpriteHull::Of({TEXELS, TEXELS}, [&](int x, int y) { return disc.At(x, y).a; });
+    ASSERT_TRUE(cut->hull);
+    screen::Resize(TEXELS, TEXELS);
+    camera->background = BLUE.ToColor();
+    SpriteRenderer& sprite = AddPatch(WHITE);
+    sprite.size = Vec2(0);
+    sprite.color = Color(1, 1, 1, 0.8f);
+
+    // The camera shows 64 pixels to the unit, so 1.5625 draws a texel to a pixel, and less samples coarser levels.
+    for (const float scale : {3.0f, 1.5625f, 1.1f, 0.75f, 0.5f, 0.3f}) {
+        sprite.Owner().SetLocalScale(scale);
+        sprite.sprite = whole;
+        const Image expected = render::Screenshot();
+        sprite.sprite = cut;
+        const Image drawn = render::Screenshot();
+        EXPECT_TRUE(drawn.pixels == expected.pixels) << "at " << scale;
+    }
+
+    // A texel to a pixel, the corners' triangles are left out.
+    sprite.Owner().SetLocalScale(1.5625f);
+    DrawList list;
+    list.SetPixelsPerWorldUnit(64);
+    list.SetTransform(sprite.Owner().WorldMatrix());
+    sprite.Draw(list);
+    float area = 0;
+    const auto corners = list.Vertices();
+    for (size_t index = 2; index < corners.size(); ++index) {
+        const glm::mat2 spans(corners[index - 1].position - corners[0].position,
+                              corners[index].position - corners[0].position);
+        area += std::abs(glm::determinant(spans)) / 2;
+    }
+    const Rect quad = *sprite.LocalBounds();
+    EXPECT_LT(area, 0.6f * quad.width * quad.height * 1.5625f * 1.5625f);
 }
 
 TEST_F(Drawing, TwoTexturesShareADrawCallAThirdTakesAnotherAndWhatIsOutOfViewCostsNone) {

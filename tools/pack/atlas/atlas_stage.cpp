@@ -6,6 +6,7 @@
 #include "engine/core/plain_png.h"
 #include "engine/core/text.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_hull.h"
 #include "engine/render/texture.h"
 #include "pack/atlas/layout.h"
 #include "pack/atlas/outline.h"
@@ -85,7 +86,24 @@ Value Outline(const StoredPicture& picture) {
     return loops;
 }
 
-Value Sprite(const StoredPicture& picture, const std::string& texture, glm::ivec2 corner) {
+/// The sides of the octagon round what the picture draws, or null when its quad is best left whole. Most runs see
+/// no picture change, so the answer is kept.
+Value Hull(Packer& packer, const StoredPicture& picture) {
+    const std::string sides = packer.Cached("atlas", "hull " + picture.Identity(), [&] {
+        const svg::Picture texels = picture.Unpack();
+        const auto cover = [&](int x, int y) {
+            return texels.texels[(size_t{4} * ((texels.height - 1 - y) * texels.width + x)) + 3];
+        };
+        const std::optional<SpriteHull> hull = SpriteHull::Of({texels.width, texels.height}, cover);
+        if (!hull) return std::string("null");
+        return Value(Value::List{hull->left, hull->bottom, hull->right, hull->top, hull->lowSum, hull->highSum,
+                                 hull->lowDifference, hull->highDifference})
+            .ToJson();
+    });
+    return Value::FromJson(sides);
+}
+
+Value Sprite(Packer& packer, const StoredPicture& picture, const std::string& texture, glm::ivec2 corner) {
     const svg::Drawing& settings = picture.Settings();
     const svg::Box& box = picture.Box();
     const glm::vec2 pivot = settings.pivot ? (*settings.pivot - box.corner) / box.size : glm::vec2(0.5f);
@@ -98,6 +116,7 @@ Value Sprite(const StoredPicture& picture, const std::string& texture, glm::ivec
         sprite.Set("border", Value::List{border[0], border[1], border[2], border[3]});
     }
     if (settings.solid) sprite.Set("outline", Outline(picture));
+    if (Value hull = Hull(packer, picture); !hull.IsNull()) sprite.Set("hull", std::move(hull));
     return sprite;
 }
 
@@ -109,7 +128,7 @@ void AddPage(Packer& packer, const Atlas& atlas, const PageLayout& layout, const
     for (const Placement& placement : layout.placements) {
         key += fmt::format(" {} {} {}", placement.corner.x, placement.corner.y, pictureAt(placement).Identity());
         for (const std::string& name : atlas.regions[placement.picture]) {
-            packer.Add(name + ".sprite", Sprite(packer.pictures.at(name), texture, placement.corner).ToJson());
+            packer.Add(name + ".sprite", Sprite(packer, packer.pictures.at(name), texture, placement.corner).ToJson());
         }
     }
     const auto paint = [&] {
