@@ -8,7 +8,7 @@
 #include "engine/scene/game_loop.h"
 #include "engine/scene/template.h"
 
-EngineTest::EngineTest() {
+EngineTest::EngineTest() : caughtBefore(CaughtExceptions()) {
     RegisterEngine();
     folders::Open("test", folder.path / "data");
     prefs::Load();
@@ -17,7 +17,7 @@ EngineTest::EngineTest() {
 
 EngineTest::~EngineTest() {
     game_loop::Shutdown();
-    EXPECT_EQ(CaughtExceptions(), expectedExceptions);
+    EXPECT_EQ(CaughtExceptions() - caughtBefore, expectedExceptions);
 }
 
 void EngineTest::RunFrames(int count) {

@@ -9,6 +9,7 @@
 #include "engine/core/logs.h"
 #include "engine/core/prefs.h"
 #include "engine/core/rng.h"
+#include "engine/core/wallclock.h"
 #include "engine/core/workers.h"
 #include "engine/physics/physics_loop.h"
 #include "engine/platform/input.h"
@@ -73,6 +74,18 @@ void TidyUp() {
     prefs::Save();
 }
 
+/// What a run changed goes back to how the program started, so that the next `Open` begins as the first did.
+void ForgetRun() {
+    isPaused = false;
+    frame::ForgetRun();
+    wallclock::ForgetRun();
+    input::ForgetRun();
+    ui::ForgetRun();
+    tween::ForgetRun();
+    audio::ForgetRun();
+    rng::Seed(0);
+}
+
 }  // namespace
 
 void Open(const Setup& setup) {
@@ -101,6 +114,7 @@ void Shutdown() {
     audio::Close();
     RunningRoutine::FreeEnded();
     prefs::Save();
+    ForgetRun();
 }
 
 void SetPaused(bool paused) {

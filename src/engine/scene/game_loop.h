@@ -17,7 +17,8 @@ struct Setup {
 /// Opens the package, the data folder and the preferences; throws std::runtime_error with one line for the player.
 void Open(const Setup& setup);
 void RunFrame(double realSeconds);
-/// Runs the quit hooks, then destroys everything while preferences still work.
+/// Runs the quit hooks, then destroys everything while preferences still work. Afterwards the engine stands as at
+/// start-up, so that `Open` may begin another run in the same program.
 void Shutdown();
 
 /// Tells the running components, then `PauseChanged`, that the game went to the background or came back.
