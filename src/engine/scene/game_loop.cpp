@@ -25,6 +25,7 @@ namespace game_loop {
 namespace {
 
 bool isPaused = false;
+int run = 0;
 
 /// From this size on, what is freed goes back to the system at once. The allocator would otherwise raise the size
 /// with each big block freed and keep the next ones: a decoded picture or a texture of the driver can then stay with
@@ -84,6 +85,7 @@ void ForgetRun() {
     tween::ForgetRun();
     audio::ForgetRun();
     rng::Seed(0);
+    ++run;
 }
 
 }  // namespace
@@ -115,6 +117,10 @@ void Shutdown() {
     RunningRoutine::FreeEnded();
     prefs::Save();
     ForgetRun();
+}
+
+int Run() {
+    return run;
 }
 
 void SetPaused(bool paused) {

@@ -20,6 +20,8 @@ void RunFrame(double realSeconds);
 /// Runs the quit hooks, then destroys everything while preferences still work. Afterwards the engine stands as at
 /// start-up, so that `Open` may begin another run in the same program.
 void Shutdown();
+/// Which run this is: 0 until the first `Shutdown`, one more after each. What lasts for a run keeps its number.
+int Run();
 
 /// Tells the running components, then `PauseChanged`, that the game went to the background or came back.
 void SetPaused(bool paused);
