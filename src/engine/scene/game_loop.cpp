@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <optional>
+
 #include "engine/audio/audio.h"
 #include "engine/core/app.h"
 #include "engine/core/folders.h"
@@ -26,6 +28,7 @@ namespace {
 
 bool isPaused = false;
 int run = 0;
+std::optional<Object> runOwner;
 
 /// From this size on, what is freed goes back to the system at once. The allocator would otherwise raise the size
 /// with each big block freed and keep the next ones: a decoded picture or a texture of the driver can then stay with
@@ -77,7 +80,9 @@ void TidyUp() {
 
 /// What a run changed goes back to how the program started, so that the next `Open` begins as the first did.
 void ForgetRun() {
+    runOwner.reset();
     isPaused = false;
+    app::ForgetRun();
     frame::ForgetRun();
     wallclock::ForgetRun();
     input::ForgetRun();
@@ -121,6 +126,11 @@ void Shutdown() {
 
 int Run() {
     return run;
+}
+
+Object& RunOwner() {
+    if (!runOwner) runOwner.emplace();
+    return *runOwner;
 }
 
 void SetPaused(bool paused) {

@@ -22,6 +22,9 @@ void RunFrame(double realSeconds);
 void Shutdown();
 /// Which run this is: 0 until the first `Shutdown`, one more after each. What lasts for a run keeps its number.
 int Run();
+/// Lives for this run and goes with its `Shutdown`: the owner of subscriptions to static events that code makes once
+/// a run.
+Object& RunOwner();
 
 /// Tells the running components, then `PauseChanged`, that the game went to the background or came back.
 void SetPaused(bool paused);
