@@ -19,7 +19,11 @@ public:
     requires std::same_as<std::invoke_result_t<Make>, T>
     explicit PerRun(Make make) : make(std::move(make)) {}
     PerRun(const PerRun&) = delete;
-    PerRun& operator=(const PerRun&) = delete;
+    /// Takes the other's value in this run, as a chain of assignments does.
+    PerRun& operator=(const PerRun& other) {
+        if (this != &other) Get() = other.Get();
+        return *this;
+    }
 
     T& Get() {
         Refresh();
