@@ -9,6 +9,7 @@
 #include "engine/core/text.h"
 #include "engine/core/value.h"
 #include "engine/platform/desktop.h"
+#include "engine/scene/per_run.h"
 #include "host/host.h"
 #include "host/native_action.h"
 
@@ -20,7 +21,7 @@ using Answers = std::map<int, std::optional<std::string>>;
 constexpr const char* ALBUM_FOLDER = "Album";
 constexpr const char* ALBUM_FALLBACK_NAME = "Pictures";
 
-Answers overrides;
+PerRun<Answers> overrides;
 
 /// The file maps action numbers to texts. Its other keys are remarks.
 Answers ReadPackagedAnswers() {
@@ -70,7 +71,8 @@ std::string AskSystem(int action, std::string_view param) {
         case NativeAction::ACTION_RETSTR_GET_THISAPP_VERSION_NAME: return std::string(app::Version());
         case NativeAction::CHANNEL_LANGUAGE: return DeviceLanguage();
         case NativeAction::ACTION_RETSTR_GET_IDFA_ORIGINAL: {
-            static const std::string id = ReadOrMakeInstallationId();
+            // The data folder is the run's.
+            static PerRun<std::string> id(ReadOrMakeInstallationId);
             return id;
         }
         default: return "";
@@ -80,9 +82,10 @@ std::string AskSystem(int action, std::string_view param) {
 }  // namespace
 
 std::optional<std::string> AnswerTo(int action, std::string_view param) {
-    static const Answers packaged = ReadPackagedAnswers();
-    if (overrides.contains(action)) return overrides.at(action);
-    if (packaged.contains(action)) return packaged.at(action);
+    // The package is the run's.
+    static PerRun<Answers> packaged(ReadPackagedAnswers);
+    if (overrides->contains(action)) return overrides->at(action);
+    if (packaged->contains(action)) return packaged->at(action);
     return AskSystem(action, param);
 }
 
@@ -91,7 +94,7 @@ const char* DeviceLanguage() {
 }
 
 void SetAnswer(int action, std::optional<std::string> answer) {
-    overrides[action] = std::move(answer);
+    (*overrides)[action] = std::move(answer);
 }
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/app.h"
+#include "engine/scene/per_run.h"
 #include "engine/scene/scenes.h"
 #include "host/addresses.h"
 #include "host/answers.h"
@@ -15,10 +16,10 @@ namespace {
 
 using Action = NativeAction;
 
-bool isFocused = true;
-std::string nextEntryPoint;
-std::string lastEntryPoint;
-bool isInterludePlaying = false;
+PerRun<bool> isFocused = true;
+PerRun<std::string> nextEntryPoint;
+PerRun<std::string> lastEntryPoint;
+PerRun<bool> isInterludePlaying = false;
 
 void Deliver(const char* method, Value argument = {}) {
     app::Post([method, argument = std::move(argument)] {
@@ -40,7 +41,7 @@ std::string_view WithoutInAppMark(std::string_view address) {
 }
 
 void PlayInterlude() {
-    if (std::exchange(isInterludePlaying, true)) return;
+    if (std::exchange(*isInterludePlaying, true)) return;
     HostScreen::Open("interlude").onClosed = [](bool watchedToTheEnd) {
         isInterludePlaying = false;
         if (watchedToTheEnd) Send(Action::ACTION_VOID_CALLBACK_ADCOLONY_REWARD, 1);
@@ -71,7 +72,7 @@ void Call(int action, std::string_view param) {
 }
 
 void CallWithTag(int action, int tag, std::string_view param) {
-    lastEntryPoint = std::exchange(nextEntryPoint, "");
+    lastEntryPoint = std::exchange(*nextEntryPoint, "");
     Called().Fire(action, param);
     switch (action) {
         case Action::ACTION_VOID_ADCOLONY_PLAY_VIDEO: PlayInterlude(); break;
@@ -89,7 +90,7 @@ void CallWithTag(int action, int tag, std::string_view param) {
 }
 
 std::optional<std::string> Ask(int action, std::string_view param) {
-    lastEntryPoint = std::exchange(nextEntryPoint, "");
+    lastEntryPoint = std::exchange(*nextEntryPoint, "");
     Called().Fire(action, param);
     return AnswerTo(action, param);
 }
@@ -103,12 +104,12 @@ void SendRaw(std::string message) {
 }
 
 void SetFocused(bool focused) {
-    if (std::exchange(isFocused, focused) == focused) return;
+    if (std::exchange(*isFocused, focused) == focused) return;
     Deliver(focused ? "ApplicationWillEnterForeground" : "ApplicationDidEnterBackground");
 }
 
 void EnterThrough(std::string_view entryPoint) {
-    nextEntryPoint = entryPoint;
+    nextEntryPoint = std::string(entryPoint);
 }
 
 const std::string& LastEntryPoint() {

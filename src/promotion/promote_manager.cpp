@@ -85,7 +85,7 @@ void PromoteManager::OnPause(bool paused) {
 void PromoteManager::OnDestroy() {
     SaveDict();
     SaveReportLog();
-    mReportLog.clear();
+    mReportLog->clear();
     isInited = false;
     SceneSingleton::OnDestroy();
 }

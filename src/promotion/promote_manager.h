@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/files.h"
+#include "engine/scene/per_run.h"
 #include "foundation/singletons/scene_singleton.h"
 #include "promotion/promote_models.h"
 
@@ -50,7 +51,7 @@ public:
     static void LogError(std::string_view message);
     static void LogError(const std::exception& error);
 
-    static inline bool isPromoteLogEnabled = false;
+    static inline PerRun<bool> isPromoteLogEnabled = false;
     /// The data of the more-games page, which no server of ours sends.
     static inline std::optional<MoreGameDataModel> mMoreGameData;
 
@@ -103,7 +104,7 @@ public:
                          std::string videoName, std::string videoId, std::string pictureName);
     static void SaveReportLog();
     static void InitReportLog();
-    static size_t QueuedReportCount() { return mReportLog.size(); }
+    static size_t QueuedReportCount() { return mReportLog->size(); }
     /// The zone's offset from UTC in whole hours, as "+08:00".
     static std::string LocalTimeZone(double moment);
 
@@ -144,9 +145,9 @@ private:
     int mSessionId = -1;
     Ref<AudioSource> mAudioSource;
 
-    static inline std::deque<std::string> mReportLog;
-    static inline bool mNeedToSave = false;
-    static inline bool mReportLogLoaded = false;
+    static inline PerRun<std::deque<std::string>> mReportLog;
+    static inline PerRun<bool> mNeedToSave = false;
+    static inline PerRun<bool> mReportLogLoaded = false;
 };
 
 }  // namespace MoreGame

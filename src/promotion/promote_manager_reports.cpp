@@ -34,7 +34,7 @@ void PromoteManager::ReportAd(std::string promoteAppId, std::string actionType, 
                               std::string adSource, std::string adShowType, std::string adLocation,
                               std::string entranceSource, std::string videoName, std::string videoId,
                               std::string pictureName) {
-    if (mReportLog.size() >= SaveMaxNum) mReportLog.pop_front();
+    if (mReportLog->size() >= SaveMaxNum) mReportLog->pop_front();
     const double now = wallclock::Now();
     const ReportRequestModel report{
         .udid = udid(),
@@ -55,7 +55,7 @@ void PromoteManager::ReportAd(std::string promoteAppId, std::string actionType, 
         .localTime = wallclock::ToText(now),
         .localTimeZone = LocalTimeZone(now),
     };
-    mReportLog.push_back(WithoutPlusSigns(ToJson(report)));
+    mReportLog->push_back(WithoutPlusSigns(ToJson(report)));
     mNeedToSave = true;
 }
 
@@ -64,7 +64,7 @@ void PromoteManager::SaveReportLog() {
     if (!mReportLogLoaded) InitReportLog();
     mNeedToSave = false;
     std::string stored;
-    for (const std::string& report : mReportLog) stored += report + std::string(SEPARATOR);
+    for (const std::string& report : *mReportLog) stored += report + std::string(SEPARATOR);
     prefs::SetString(MORE_GAME_REPORT_EVENT, stored);
     prefs::Save();
 }
@@ -74,23 +74,23 @@ void PromoteManager::InitReportLog() {
     const std::string stored = prefs::GetString(MORE_GAME_REPORT_EVENT);
     for (size_t start = 0; start < stored.size();) {
         const size_t end = std::min(stored.find(SEPARATOR, start), stored.size());
-        if (end > start) mReportLog.push_back(stored.substr(start, end - start));
+        if (end > start) mReportLog->push_back(stored.substr(start, end - start));
         start = end + SEPARATOR.size();
     }
 }
 
 Routine PromoteManager::SendReports() {
-    if (mReportLog.empty()) co_return;
+    if (mReportLog->empty()) co_return;
     const std::string url = G::REPORT_URL_AD();
     // With no report server the queue waits, as it does offline.
     if (url.empty() || !http::IsReachable(url)) {
         if (mNeedToSave) SaveReportLog();
         co_return;
     }
-    const size_t count = std::min(mReportLog.size(), SendNumPer);
-    for (size_t taken = 0; taken < count && !mReportLog.empty(); ++taken) {
-        std::string report = std::move(mReportLog.front());
-        mReportLog.pop_front();
+    const size_t count = std::min(mReportLog->size(), SendNumPer);
+    for (size_t taken = 0; taken < count && !mReportLog->empty(); ++taken) {
+        std::string report = std::move(mReportLog->front());
+        mReportLog->pop_front();
         if (!report.empty()) co_await Report::Resend(appId(), std::move(report));
     }
     SaveReportLog();

@@ -6,6 +6,7 @@
 #include "engine/core/logs.h"
 #include "engine/core/rng.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/per_run.h"
 #include "engine/scene/template.h"
 #include "promotion/embeded_more_game_script.h"
 #include "promotion/g.h"
@@ -24,16 +25,16 @@ namespace {
 constexpr int OWN_AD_ODDS = 4;
 
 Ref<Node> open;
-bool isBannerShow = false;
-bool isMoreGameShow = false;
-bool isInterstitialShow = false;
-bool isSubscribed = false;
+PerRun<bool> isBannerShow = false;
+PerRun<bool> isMoreGameShow = false;
+PerRun<bool> isInterstitialShow = false;
+PerRun<bool> isSubscribed = false;
 std::vector<MoreGameBigButton*> moregameScripts;
-std::vector<Ref<MoreGameBigButton>> closedScripts;
-int showCount = 0;
+PerRun<std::vector<Ref<MoreGameBigButton>>> closedScripts;
+PerRun<int> showCount = 0;
 
 /// A handler of a host event: it logs, notes what shows, and counts again.
-std::function<void()> Noting(const char* event, bool& flag, bool shows) {
+std::function<void()> Noting(const char* event, PerRun<bool>& flag, bool shows) {
     return [event, &flag, shows] {
         logs::Info("PROMOTE: {}", event);
         flag = shows;
@@ -86,12 +87,12 @@ Ref<Node> InterstitialObject() {
 void InitCallback() {
     if (isSubscribed || QVUtils::GetChannelName() != ARBITRATED_CHANNEL) return;
     isSubscribed = true;
-    QVUtils::OnBannerShow.Add(Noting("OnBannerShow", isBannerShow, true));
-    QVUtils::OnBannerHide.Add(Noting("OnBannerHide", isBannerShow, false));
-    QVUtils::OnInterstitialStart.Add(Noting("OnInterstitialStart", isInterstitialShow, true));
-    QVUtils::OnInterstitialStop.Add(Noting("OnInterstitialStop", isInterstitialShow, false));
-    QVUtils::OnMoreGameShow.Add(Noting("OnMoreGameShow", isMoreGameShow, true));
-    QVUtils::OnMoreGameHide.Add(Noting("OnMoreGameHide", isMoreGameShow, false));
+    QVUtils::OnBannerShow.Add(game_loop::RunOwner(), Noting("OnBannerShow", isBannerShow, true));
+    QVUtils::OnBannerHide.Add(game_loop::RunOwner(), Noting("OnBannerHide", isBannerShow, false));
+    QVUtils::OnInterstitialStart.Add(game_loop::RunOwner(), Noting("OnInterstitialStart", isInterstitialShow, true));
+    QVUtils::OnInterstitialStop.Add(game_loop::RunOwner(), Noting("OnInterstitialStop", isInterstitialShow, false));
+    QVUtils::OnMoreGameShow.Add(game_loop::RunOwner(), Noting("OnMoreGameShow", isMoreGameShow, true));
+    QVUtils::OnMoreGameHide.Add(game_loop::RunOwner(), Noting("OnMoreGameHide", isMoreGameShow, false));
 }
 
 void CheckMoreGameStatus() {
@@ -102,15 +103,15 @@ void CheckMoreGameStatus() {
 void CheckAdStatus() {
     CheckMoreGameStatus();
     showCount = int(isMoreGameShow) + int(isBannerShow) + int(isInterstitialShow);
-    logs::Info("PROMOTE: showing count = {}", showCount);
+    logs::Info("PROMOTE: showing count = {}", *showCount);
     if (showCount > 1) {
         for (MoreGameBigButton* button : moregameScripts) {
             logs::Info("PROMOTE: close {}", button->Owner().name);
             button->Owner().SetActive(false);
-            closedScripts.emplace_back(*button);
+            closedScripts->emplace_back(*button);
         }
-    } else if (showCount <= 0 && !closedScripts.empty()) {
-        for (const Ref<MoreGameBigButton>& button : std::exchange(closedScripts, {})) {
+    } else if (showCount <= 0 && !closedScripts->empty()) {
+        for (const Ref<MoreGameBigButton>& button : std::exchange(*closedScripts, {})) {
             if (!button) continue;
             logs::Info("PROMOTE: open {}", button->Owner().name);
             button->Owner().SetActive(true);

@@ -24,7 +24,7 @@ std::shared_ptr<Asset> ResourcesManager::Load(const AssetType& type, std::string
 std::shared_ptr<Asset> ResourcesManager::Load(const AssetType& type, std::string_view asset, bool isMainApp,
                                               Fallback fallback) {
     using enum LoadPatternEnum;
-    const LoadPatternEnum pattern = LoadPattern->ResourcesLoadPatternEnum();
+    const LoadPatternEnum pattern = (*LoadPattern)->ResourcesLoadPatternEnum();
     if (pattern == AssetBundle || pattern == All) {
         if (auto found = LoadFromPacks(type, asset, isMainApp, fallback)) return found;
     }

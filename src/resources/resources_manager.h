@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/bundle.h"
+#include "engine/scene/per_run.h"
 #include "resources/load_pattern.h"
 
 /// Finds an asset by its project path: in the sub-game's pack, the main pack or the built-in resources, as the load
@@ -12,7 +13,7 @@ public:
     /// Between its last two slashes goes a sub-game's own folder; this game is none.
     static constexpr const char* SUBGAME_RESOURCES_DIRECTORY = "Assets/Game//";
 
-    static inline std::shared_ptr<ILoadPattern> LoadPattern = std::make_shared<DefaultLoadPattern>();
+    static inline PerRun<std::shared_ptr<ILoadPattern>> LoadPattern{std::make_shared<DefaultLoadPattern>()};
 
     static std::shared_ptr<Asset> Load(const AssetType& type, std::string_view asset, bool isMainApp = false);
     /// This form falls back to the main pack only for an asset that the sub-game's pack does not list.
@@ -55,5 +56,5 @@ private:
 struct SceneResourcesManager {
     static constexpr const char* MAIN_APP_SCENE_PREFIX = "MainApp_";
 
-    static inline std::shared_ptr<ILoadPattern> LoadPattern = std::make_shared<DefaultLoadPattern>();
+    static inline PerRun<std::shared_ptr<ILoadPattern>> LoadPattern{std::make_shared<DefaultLoadPattern>()};
 };

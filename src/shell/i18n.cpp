@@ -4,6 +4,7 @@
 #include "engine/assets/plain_assets.h"
 #include "engine/core/rng.h"
 #include "engine/core/text.h"
+#include "engine/scene/per_run.h"
 #include "foundation/settings/setting_reader.h"
 #include "shell/native/qv_channel_utils.h"
 #include "shell/native/qv_utils.h"
@@ -12,7 +13,7 @@ namespace {
 
 using Words = std::map<std::string, WordPair>;
 
-std::optional<SystemLanguage> currentLanguage;
+PerRun<std::optional<SystemLanguage>> currentLanguage;
 
 void CheckLanguage() {
     currentLanguage = YUVEX::QVChannelUtils::GetLanguageByChannel();
@@ -42,10 +43,11 @@ Words LoadWords() {
 }  // namespace
 
 std::string I18N::Get(const std::string& key) {
-    static const Words words = LoadWords();
+    // The resources are the run's.
+    static PerRun<Words> words(LoadWords);
     CheckLanguage();
-    const auto found = words.find(key);
-    if (found == words.end()) {
+    const auto found = words->find(key);
+    if (found == words->end()) {
         logs::Error("No text for :{}", key);
         return "";
     }
@@ -58,14 +60,16 @@ FontWeight I18N::Font(bool isBold) {
 }
 
 bool I18N::isChinese() {
-    if (!currentLanguage) CheckLanguage();
-    return currentLanguage == SystemLanguage::Chinese;
+    if (!*currentLanguage) CheckLanguage();
+    return *currentLanguage == SystemLanguage::Chinese;
 }
 
 const std::map<std::string, keyValuePair>& I18N::mPromoteGamesDic() {
-    static std::map<std::string, keyValuePair> games;
-    if (games.empty()) {
-        for (const keyValuePair& game : SettingReader::AssetObject()->PromoteGames) games[text::Lower(game.key)] = game;
+    static PerRun<std::map<std::string, keyValuePair>> games;
+    if (games->empty()) {
+        for (const keyValuePair& game : SettingReader::AssetObject()->PromoteGames) {
+            (*games)[text::Lower(game.key)] = game;
+        }
     }
     return games;
 }

@@ -16,7 +16,7 @@ void SaveFlag(const char* key, bool on) {
 }
 
 QVSound2D::Clip LoadClip(const std::string& name, LogLevel levelIfMissing = LogLevel::Warning) {
-    auto clip = ResourcesManager::Load<AudioClip>(QVSound2D::audioClipPathPrefix + name, false);
+    auto clip = ResourcesManager::Load<AudioClip>(*QVSound2D::audioClipPathPrefix + name, false);
     if (!clip) logs::Write(levelIfMissing, "QVSound2D: not found audio clip " + name);
     return clip;
 }
@@ -69,8 +69,8 @@ void QVSound2D::SetMuteBackground(bool mute) {
 // The tune
 
 void QVSound2D::PlayBackgroundMusic(const std::string& audioClip, float volume, float delay) {
-    if (!s_instance || audioClip == s_lastPlayingBgMusicName) return;
-    logs::Info("PlayBackgroundMusic {}{}", audioClipPathPrefix, audioClip);
+    if (!s_instance || audioClip == *s_lastPlayingBgMusicName) return;
+    logs::Info("PlayBackgroundMusic {}{}", *audioClipPathPrefix, audioClip);
     const Clip clip = LoadClip(audioClip, LogLevel::Info);
     if (!clip) return;
     s_lastPlayingBgMusicName = audioClip;
@@ -95,7 +95,7 @@ void QVSound2D::SetBackgroundMusicVolume(float volume) {
 }
 
 void QVSound2D::StopBackgroundMusic() {
-    s_lastPlayingBgMusicName.clear();
+    s_lastPlayingBgMusicName->clear();
     if (s_instance) s_instance->m_bgAudioSource->Stop();
 }
 

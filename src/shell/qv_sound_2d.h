@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/per_run.h"
 
 /// The application object's small sound service: one looping tune and a pool of effects, which serve until the room
 /// opens, and the global mute, which serves for the whole run. Once the component is gone nothing here plays.
@@ -27,7 +28,7 @@ public:
         bool IsIdle() const;
     };
 
-    static inline std::string audioClipPathPrefix = "Audio/";
+    static inline PerRun<std::string> audioClipPathPrefix = std::string("Audio/");
     static inline Event<bool> OnMuteCallback;
 
     // The three mutes are preferences.
@@ -73,7 +74,7 @@ private:
     Routine SweepEffects();
 
     static inline Ref<QVSound2D> s_instance;
-    static inline std::string s_lastPlayingBgMusicName;
+    static inline PerRun<std::string> s_lastPlayingBgMusicName;
 
     Ref<AudioListener> m_audioListener;
     Ref<AudioSource> m_bgAudioSource;

@@ -2,6 +2,7 @@
 
 #include "creatures/animal_data.h"
 #include "engine/core/curve.h"
+#include "engine/scene/per_run.h"
 #include "engine/scene/template.h"
 #include "world/gifts/gift_data.h"
 #include "world/popups/popups.h"
@@ -59,15 +60,15 @@ public:
     // These outlive the scene.
 
     /// The room is shown rather than the title menu, so a mini-game that loads this scene comes straight back to it.
-    static inline bool inGame = false;
+    static inline PerRun<bool> inGame = false;
     /// Play was pressed, and the fade into the room is running.
-    static inline bool gameStarted = false;
+    static inline PerRun<bool> gameStarted = false;
     /// From a new player's first press of play until the first mini-game.
-    static inline bool tutorialMode = false;
+    static inline PerRun<bool> tutorialMode = false;
     /// The picture that the colouring book has just finished, or -1.
-    static inline int newPainting = -1;
+    static inline PerRun<int> newPainting = -1;
     /// The number of the kind that has just been given a hat, or -1.
-    static inline int recipientAnimal = -1;
+    static inline PerRun<int> recipientAnimal = -1;
     static constexpr int toyCount = 19;
 
     static void Describe(Type<World>& type);

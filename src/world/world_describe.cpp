@@ -36,7 +36,7 @@ void World::Describe(Type<World>& type) {
         .Field("demaskingMachine", &World::demaskingMachine)
         .Watch("roomWidthLeft", &World::roomWidthLeft)
         .Watch("roomWidthRight", &World::roomWidthRight)
-        .Watch("inGame", [](const World&) { return inGame; });
+        .Watch("inGame", [](const World&) { return *inGame; });
 
     type.Field("animationCurves", &World::animationCurves)
         .Field("prefabStarExplode", &World::prefabStarExplode)

@@ -96,7 +96,7 @@ void World::LoadBaby(AnimalData data, Vec3 position) {
 
 void World::InitializePaintings() {
     for (const auto& painting : paintings) painting->InitPainting();
-    const int index = std::exchange(newPainting, -1);
+    const int index = std::exchange(*newPainting, -1);
     if (index >= 0 && index < std::ssize(paintings)) Present(paintings[index]->Owner().Position());
 }
 

@@ -60,6 +60,7 @@ namespace {
 class Touches : public Interface {
 protected:
     Touches() {
+        trace.clear();
         RegisterFoundation();
         RegisterComponents<Ear, Hand>();
         Make(R"({"position": [0, 0, -10], "components": {"Camera": {"orthographicSize": 3.6}}})");

@@ -13,11 +13,12 @@ constexpr const char* CLOCK_FILE = "clock";
 }  // namespace
 
 Journey::Journey()
-    : player({.dataFolder = folder.path / "data", .now = *wallclock::FromText(FIRST_MORNING), .keepLog = true}) {}
+    : player({.dataFolder = folder.path / "data", .now = *wallclock::FromText(FIRST_MORNING), .keepLog = true}),
+      caughtBefore(CaughtExceptions()) {}
 
 Journey::~Journey() {
     player.Quit();
-    EXPECT_EQ(CaughtExceptions(), 0);
+    EXPECT_EQ(CaughtExceptions() - caughtBefore, 0);
 }
 
 void Journey::EarlierRun(const std::function<void()>& play, Ending ending) {
@@ -42,7 +43,7 @@ void Journey::PlayAndExit(const std::function<void()>& play, Ending ending) {
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }
-    EXPECT_EQ(CaughtExceptions(), 0);
+    EXPECT_EQ(CaughtExceptions() - caughtBefore, 0);
     std::fflush(nullptr);
     _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
 }

@@ -25,4 +25,7 @@ protected:
 
 private:
     [[noreturn]] void PlayAndExit(const std::function<void()>& play, Ending ending);
+
+    /// Earlier tests of the same program may have caught some.
+    int caughtBefore;
 };

@@ -8,6 +8,7 @@ namespace {
 using MoreGames = Journey;
 
 TEST_F(MoreGames, OutOfTheBoxTheButtonAndTheClientOpenNoConnection) {
+    const int sentBefore = http::TotalCount();
     player.HostAnswer(QVUtils::ACTION_RETSTR_GET_MOREGAME_ENABLED, "1");
     player.Until("!MoreGame::EmbededMoreGameScript.OnTap");
     player.Wait(1);
@@ -33,7 +34,7 @@ TEST_F(MoreGames, OutOfTheBoxTheButtonAndTheClientOpenNoConnection) {
     }
     player.Wait(40);
     EXPECT_TRUE(MoreGame::PromoteManager::Instance());
-    EXPECT_EQ(http::TotalCount(), 0);
+    EXPECT_EQ(http::TotalCount(), sentBefore);
 }
 
 TEST_F(MoreGames, ReportsThatWaitForAServerAreKeptWhenTheGameLeavesTheScreen) {

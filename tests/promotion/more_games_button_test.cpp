@@ -9,6 +9,7 @@
 #include "promotion/more_exciting.h"
 #include "promotion/promotion_test.h"
 #include "promotion/web_image.h"
+#include "register_game.h"
 
 namespace {
 
@@ -16,7 +17,12 @@ using MoreGame::PromoteManager;
 
 class MoreGamesButton : public PromotionTest {
 protected:
-    MoreGamesButton() { screen::Resize(1280, 720); }
+    /// The button is the room's, and clicks with the room's sound.
+    MoreGamesButton() {
+        RegisterGame();
+        screen::Resize(1280, 720);
+        Instantiate(assets::Load<Template>("services/sound"));
+    }
 
     void ShowButton() {
         canvas = Make(R"({"components": {"Canvas": {}}})");

@@ -132,9 +132,10 @@ TEST_F(NativeAd, APictureThatFailsIsTriedFourTimesAndOneThatIsNotThereOnce) {
 }
 
 TEST_F(NativeAd, ASilentServerHoldsNoFrameAndWithNoServerNothingIsAsked) {
+    const int sentBefore = http::TotalCount();
     NativeAdUI::Create();
     RunSeconds(PromotionItemManager::FIRST_REQUEST_SECONDS + 1);
-    EXPECT_EQ(http::TotalCount(), 0);
+    EXPECT_EQ(http::TotalCount(), sentBefore);
 
     server.Stall("/slow.png");
     Page().ShowNativeAd(Record("/slow.png"));

@@ -95,11 +95,12 @@ INSTANTIATE_TEST_SUITE_P(Replies, EntryAnswers,
                                          EntryCase{"", false}));
 
 TEST_F(Requests, WithNoServerSetNothingIsSent) {
+    const int sentBefore = http::TotalCount();
     Client();
     PromoteManager::ReportAd("p1", G::AD_ACTION_SHOW, "", G::AD_SOURCE_INNER, G::AD_SHOW_TYPE_INTER, "inner", "", "",
                              "", "");
     RunSeconds(35);
-    EXPECT_EQ(http::TotalCount(), 0);
+    EXPECT_EQ(http::TotalCount(), sentBefore);
     EXPECT_EQ(PromoteManager::QueuedReportCount(), 1u);
 }
 

@@ -88,7 +88,8 @@ TEST_F(Application, OnlyTheGlobalMuteOutlivesTheSoundService) {
     EXPECT_EQ(QVSound2D::PlayEffect(click), -1);
 
     float volumeWhenTold = -1;
-    QVSound2D::OnMuteCallback.Add([&](bool) { volumeWhenTold = audio::ListenerVolume(); });
+    Object hearing;
+    QVSound2D::OnMuteCallback.Add(hearing, [&](bool) { volumeWhenTold = audio::ListenerVolume(); });
     QVSound2D::SetMute(true);
     EXPECT_EQ(volumeWhenTold, 0);
     prefs::Load();

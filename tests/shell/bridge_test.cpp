@@ -45,8 +45,9 @@ TEST_F(Bridge, MessagesArriveInOrderInTheNextFrame) {
 
 TEST_F(Bridge, AVideoSilencesTheGameAndUnlocksItsKeyOnlyWithAReward) {
     std::vector<std::pair<std::string, bool>> closes;
+    Object hearing;
     QVUtils::OnGetFreeRewardVideoClose.Add(
-        [&](const std::string& key, int) { closes.emplace_back(key, QVUtils::IsGetFreeUnlocked(key)); });
+        hearing, [&](const std::string& key, int) { closes.emplace_back(key, QVUtils::IsGetFreeUnlocked(key)); });
     QVUtils::Native_Callback("#$##$#53");
     EXPECT_TRUE(QVUtils::IsGetFreeUnlocked(""));
 
@@ -66,7 +67,8 @@ TEST_F(Bridge, AVideoSilencesTheGameAndUnlocksItsKeyOnlyWithAReward) {
 TEST_F(Bridge, AMalformedMessageDoesNothing) {
     bool heard = false;
     QVUtils::CallAction_Void_Callback(30, 1, "", [&](int, const std::string&) { heard = true; });
-    QVUtils::OnAdsClick.Add([&](int) { heard = true; });
+    Object hearing;
+    QVUtils::OnAdsClick.Add(hearing, [&](int) { heard = true; });
     for (const char* ignored : {"", "0#$#16", "0#$#a#$#b#$#16", "0#$#NoComma#$#56"}) QVUtils::Native_Callback(ignored);
     EXPECT_THAT(Logged(LogLevel::Error), IsEmpty());
     for (const char* logged : {"x#$##$#16", "0#$##$#16.0", "0#$##$#99999999999", "0#$#many|here#$#122"}) {
@@ -146,7 +148,8 @@ TEST_F(Bridge, ThePackagesHostFileDecidesTheAnswers) {
 TEST_F(Bridge, OnlyLiveListenersOfTheOfferWallCount) {
     Node& listener = Node::Create("Listener");
     QVUtils::OnOfferwallCallback.Add(listener, [](int) {});
-    QVUtils::OnOfferwallCallback.Add([](int) {});
+    Object staying;
+    QVUtils::OnOfferwallCallback.Add(staying, [](int) {});
     EXPECT_EQ(QVUtils::GetOnOfferwallCallbackInvokeListCount(), 2u);
     listener.Destroy();
     RunFrames();

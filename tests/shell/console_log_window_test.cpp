@@ -90,10 +90,10 @@ TEST_F(LogWindow, ABlockIsMeasuredInLettersNotBytes) {
 TEST_F(LogWindow, OnceGoneItHearsNoMore) {
     window->Owner().Destroy();
     RunFrames();
-    ConsoleLogWindow::m_logEntries.clear();
+    ConsoleLogWindow::m_logEntries->clear();
     logs::Error("after");
     RunFrames();
-    EXPECT_TRUE(ConsoleLogWindow::m_logEntries.empty());
+    EXPECT_TRUE(ConsoleLogWindow::m_logEntries->empty());
 }
 
 }  // namespace

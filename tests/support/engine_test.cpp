@@ -4,12 +4,15 @@
 
 #include "engine/core/folders.h"
 #include "engine/core/prefs.h"
+#include "engine/platform/screen.h"
 #include "engine/register.h"
 #include "engine/scene/game_loop.h"
 #include "engine/scene/template.h"
 
-EngineTest::EngineTest() {
+EngineTest::EngineTest() : caughtBefore(CaughtExceptions()) {
     RegisterEngine();
+    // The test stands for the window, which owns the screen's size.
+    screen::Resize(screen::DEFAULT_WIDTH, screen::DEFAULT_HEIGHT);
     folders::Open("test", folder.path / "data");
     prefs::Load();
     logs::Written().Add(listener, [this](const LogEntry& entry) { log.push_back(entry); });
@@ -17,7 +20,7 @@ EngineTest::EngineTest() {
 
 EngineTest::~EngineTest() {
     game_loop::Shutdown();
-    EXPECT_EQ(CaughtExceptions(), expectedExceptions);
+    EXPECT_EQ(CaughtExceptions() - caughtBefore, expectedExceptions);
 }
 
 void EngineTest::RunFrames(int count) {

@@ -33,6 +33,8 @@ protected:
     int expectedExceptions = 0;
 
 private:
+    /// Earlier tests of the same program may have caught some.
+    int caughtBefore;
     Object listener;
     std::vector<LogEntry> log;
 };

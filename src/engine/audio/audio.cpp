@@ -68,6 +68,13 @@ void Close() {
     device.reset();
 }
 
+void ForgetRun() {
+    playbacks.clear();
+    groupDecibels = {};
+    listenerVolume = 1;
+    lastStepTime = 0;
+}
+
 Playback& AddPlayback(AudioSource& source, std::shared_ptr<AudioClip> clip) {
     return *playbacks.emplace_back(std::make_unique<Playback>(source, std::move(clip)));
 }

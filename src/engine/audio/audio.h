@@ -46,6 +46,8 @@ std::vector<float> TakeRecording();
 
 /// Lets go of the speakers or the recording.
 void Close();
+/// For the game loop's shutdown, after `Close`: the volumes as at start-up, and no sound left over.
+void ForgetRun();
 
 /// For the game loop: moves every sound on, and hands this frame's changes to the device together.
 void Step();

@@ -49,4 +49,10 @@ void RunPosted() {
     for (const auto& task : due) Guarded(task);
 }
 
+void ForgetRun() {
+    quitRequested = false;
+    const std::lock_guard lock(postedMutex);
+    posted.clear();
+}
+
 }  // namespace app

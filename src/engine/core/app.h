@@ -18,5 +18,7 @@ bool IsQuitRequested();
 void Post(std::function<void()> task);
 /// Runs the posted tasks; the game loop calls it.
 void RunPosted();
+/// For the game loop's shutdown: no quit asked for and no task left over for the next run.
+void ForgetRun();
 
 }  // namespace app

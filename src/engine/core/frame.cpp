@@ -72,4 +72,16 @@ bool NextPhysicsStep() {
     return inPhysicsStep;
 }
 
+void ForgetRun() {
+    delta = 0;
+    unscaledDelta = 0;
+    timeScale = 1;
+    gameTime = 0;
+    realTime = 0;
+    physicsBacklog = 0;
+    inPhysicsStep = false;
+    count = 0;
+    targetRate = 60;
+}
+
 }  // namespace frame

@@ -30,5 +30,7 @@ float PhysicsFraction();
 void Begin(double realSeconds);
 /// For the game loop: enters the next physics step that is due; false once there is none.
 bool NextPhysicsStep();
+/// For the game loop's shutdown: the clocks stand at nought again, as when the program started.
+void ForgetRun();
 
 }  // namespace frame

@@ -53,6 +53,10 @@ std::optional<double> FromText(std::string_view text) {
     return static_cast<double>(moment);
 }
 
+void ForgetRun() {
+    virtualStart.reset();
+}
+
 void SetVirtual(double moment) {
     virtualStart = moment - frame::RealTime();
 }

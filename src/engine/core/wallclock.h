@@ -23,5 +23,7 @@ std::optional<double> FromText(std::string_view text);
 
 /// Leaves the system's clock: from now on it is `moment`, plus the real time of the frames run since.
 void SetVirtual(double moment);
+/// For the game loop's shutdown: back to the system's clock.
+void ForgetRun();
 
 }  // namespace wallclock

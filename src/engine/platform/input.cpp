@@ -92,6 +92,13 @@ void BeginFrame() {
     queue.erase(queue.begin(), event);
 }
 
+void ForgetRun() {
+    queue.clear();
+    device = {};
+    game = {};
+    multiTouch = true;
+}
+
 }  // namespace input
 
 InputCapture::InputCapture() {

@@ -35,6 +35,8 @@ void Push(InputEvent event);
 /// Applies the queued events. One that would hide an earlier one, such as the release of a press shorter than a frame,
 /// waits for the next frame.
 void BeginFrame();
+/// For the game loop's shutdown: no finger or key left over, multi-touch on.
+void ForgetRun();
 
 }  // namespace input
 

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <optional>
+
 #include "engine/audio/audio.h"
 #include "engine/core/app.h"
 #include "engine/core/folders.h"
@@ -9,6 +11,7 @@
 #include "engine/core/logs.h"
 #include "engine/core/prefs.h"
 #include "engine/core/rng.h"
+#include "engine/core/wallclock.h"
 #include "engine/core/workers.h"
 #include "engine/physics/physics_loop.h"
 #include "engine/platform/input.h"
@@ -24,6 +27,8 @@ namespace game_loop {
 namespace {
 
 bool isPaused = false;
+int run = 0;
+std::optional<Object> runOwner;
 
 /// From this size on, what is freed goes back to the system at once. The allocator would otherwise raise the size
 /// with each big block freed and keep the next ones: a decoded picture or a texture of the driver can then stay with
@@ -73,6 +78,21 @@ void TidyUp() {
     prefs::Save();
 }
 
+/// What a run changed goes back to how the program started, so that the next `Open` begins as the first did.
+void ForgetRun() {
+    runOwner.reset();
+    isPaused = false;
+    app::ForgetRun();
+    frame::ForgetRun();
+    wallclock::ForgetRun();
+    input::ForgetRun();
+    ui::ForgetRun();
+    tween::ForgetRun();
+    audio::ForgetRun();
+    rng::Seed(0);
+    ++run;
+}
+
 }  // namespace
 
 void Open(const Setup& setup) {
@@ -101,6 +121,16 @@ void Shutdown() {
     audio::Close();
     RunningRoutine::FreeEnded();
     prefs::Save();
+    ForgetRun();
+}
+
+int Run() {
+    return run;
+}
+
+Object& RunOwner() {
+    if (!runOwner) runOwner.emplace();
+    return *runOwner;
 }
 
 void SetPaused(bool paused) {

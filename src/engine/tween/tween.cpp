@@ -190,4 +190,8 @@ void Step() {
     std::erase_if(running, std::not_fn(IsFreeRunning));
 }
 
+void ForgetRun() {
+    Running().clear();
+}
+
 }  // namespace tween

@@ -186,6 +186,8 @@ bool IsTweening(const Object& target);
 
 /// For the game loop: moves all tweens on by this frame's time.
 void Step();
+/// For the game loop's shutdown: what is still running is dropped without a call.
+void ForgetRun();
 
 }  // namespace tween
 

@@ -159,4 +159,10 @@ void RoutePointers() {
     RouteWheel(device);
 }
 
+void ForgetRun() {
+    gestures.clear();
+    selected = {};
+    dragThreshold = DEFAULT_DRAG_THRESHOLD;
+}
+
 }  // namespace ui

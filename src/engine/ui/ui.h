@@ -30,6 +30,8 @@ void LayOut(Node& node);
 void RoutePointers();
 /// For the game loop: fits the canvases to the screen and runs their layouts.
 void LayOutCanvases();
+/// For the game loop's shutdown: no finger in the middle of a gesture, nothing selected, the usual drag threshold.
+void ForgetRun();
 
 }  // namespace ui
 

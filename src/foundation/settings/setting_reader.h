@@ -2,6 +2,7 @@
 
 #include "engine/core/logs.h"
 #include "engine/core/value.h"
+#include "engine/scene/per_run.h"
 #include "foundation/files/file_helper.h"
 #include "foundation/settings/setting_asset.h"
 
@@ -14,7 +15,9 @@ public:
     /// the asset, so do not call this every frame, and an assignment lasts only for a field that the file does not
     /// name. A damaged file is logged and changes nothing.
     static ASSET_T* AssetObject() {
-        static std::shared_ptr<ASSET_T> asset;
+        // Read once a run, from the resources of that run.
+        static PerRun<std::shared_ptr<ASSET_T>> cached;
+        std::shared_ptr<ASSET_T>& asset = cached;
         if (!asset) asset = assets::Load<ASSET_T>(READER_T::SubGameAssetNameInResources);
         if (!asset) asset = assets::Load<ASSET_T>(READER_T::AssetNameInResources);
         if (!asset) {

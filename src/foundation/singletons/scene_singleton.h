@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/game_loop.h"
 #include "engine/scene/scenes.h"
 
 /// What the scene singletons of all types have in common.
@@ -24,10 +25,10 @@ protected:
 template <class T, std::derived_from<SceneSingletonBase> Base = SceneSingletonBase>
 class SceneSingleton : public Base {
 public:
-    /// The one `T`, found in the scenes or else made. Once any `T` has been destroyed none is made again, so that
-    /// code which runs while the game quits gets null.
+    /// The one `T`, found in the scenes or else made. Once any `T` has been destroyed none is made again in that run,
+    /// so that code which runs while the game quits gets null.
     static T* Instance() {
-        if (mInstance || applicationIsQuitting) return mInstance.Get();
+        if (mInstance || IsRetired()) return mInstance.Get();
         mInstance = scenes::Find<T>();
         if (!mInstance) {
             Node& node = Node::Create(Base::ShortName(typeid(T)));
@@ -41,7 +42,7 @@ public:
     void DestroySelf() {
         this->Dispose();
         mInstance = nullptr;
-        applicationIsQuitting = true;
+        retiredInRun = game_loop::Run();
         this->Owner().Destroy();
     }
 
@@ -53,9 +54,12 @@ protected:
         this->Init();
     }
 
-    void OnDestroy() override { applicationIsQuitting = true; }
+    void OnDestroy() override { retiredInRun = game_loop::Run(); }
 
 private:
+    static bool IsRetired() { return retiredInRun == game_loop::Run(); }
+
     static inline Ref<T> mInstance;
-    static inline bool applicationIsQuitting = false;
+    /// The run in which a `T` was destroyed; none is made again until the next.
+    static inline int retiredInRun = -1;
 };

@@ -2,22 +2,25 @@
 
 #include <memory>
 
-/// Base of a service that is a plain object, made on first use. Main thread only.
+#include "engine/scene/per_run.h"
+
+/// Base of a service that is a plain object, made on first use in each run. Main thread only.
 template <class T>
 class Singleton {
 public:
     virtual ~Singleton() = default;
 
     static T& Instance() {
-        if (!m_instance) {
-            m_instance = std::make_unique<T>();
-            static_cast<Singleton&>(*m_instance).Init();
+        std::unique_ptr<T>& instance = m_instance;
+        if (!instance) {
+            instance = std::make_unique<T>();
+            static_cast<Singleton&>(*instance).Init();
         }
-        return *m_instance;
+        return *instance;
     }
 
     /// Drops the instance without disposing of it; the next `Instance` makes a fresh one.
-    static void Release() { m_instance.reset(); }
+    static void Release() { m_instance->reset(); }
 
     virtual void Dispose() = 0;
 
@@ -25,5 +28,6 @@ protected:
     virtual void Init() {}
 
 private:
-    static inline std::unique_ptr<T> m_instance;
+    /// What it kept, such as its nodes, went with the run.
+    static inline PerRun<std::unique_ptr<T>> m_instance;
 };

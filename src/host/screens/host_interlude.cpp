@@ -1,6 +1,7 @@
 #include "host/screens/host_interlude.h"
 
 #include "engine/core/frame.h"
+#include "engine/scene/per_run.h"
 #include "engine/tween/tween.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 constexpr float TICK_SWELL = 0.3f;
 constexpr float TICK_SECONDS = 0.4f;
 
-int interludesShown = 0;
+PerRun<int> interludesShown = 0;
 
 }  // namespace
 
@@ -27,7 +28,7 @@ void HostInterlude::OnCreate() {
     for (AudioSource* source : Owner().Root().GetAllInChildren<AudioSource>(true)) {
         source->bypassListenerVolume = audio::ListenerVolume() > 0;
     }
-    acts->Child(interludesShown++ % acts->ChildCount()).SetActive(true);
+    acts->Child((*interludesShown)++ % acts->ChildCount()).SetActive(true);
     ShowTimeLeft();
 }
 

@@ -20,11 +20,11 @@ std::shared_ptr<Texture> ZQCaptureHelper::CaptureScreen(bool isTransparent, int 
 
 std::shared_ptr<Texture> ZQCaptureHelper::CaptureScreen(Camera& camera, bool isTransparent, int cullingMask) {
     const LayerMask shown = cullingMask == -1 ? camera.layerMask : CullingMask(cullingMask);
-    return capture.Capture(camera, CaptureSize(), isTransparent, shown);
+    return capture->Capture(camera, CaptureSize(), isTransparent, shown);
 }
 
 Vec2i ZQCaptureHelper::CaptureSize() {
-    return isCapFullScreen ? Vec2i(screen::Width(), screen::Height()) : Vec2i(capSize);
+    return isCapFullScreen ? Vec2i(screen::Width(), screen::Height()) : Vec2i(*capSize);
 }
 
 void ZQCaptureHelper::SetCaptureScreenParm(bool isfullscreen, Vec2 size) {
@@ -33,23 +33,23 @@ void ZQCaptureHelper::SetCaptureScreenParm(bool isfullscreen, Vec2 size) {
 }
 
 std::shared_ptr<Texture> ZQCaptureHelper::CaptureScreenFromFile(const std::string& fullPath) {
-    return capture.FromFile(fullPath, FILE_PATIENCE);
+    return capture->FromFile(fullPath, FILE_PATIENCE);
 }
 
 std::shared_ptr<Texture> ZQCaptureHelper::ClipCaptureScreenTexture(int x, int y, int w, int h) {
-    return capture.Clip(x, y, w, h, false);
+    return capture->Clip(x, y, w, h, false);
 }
 
 std::shared_ptr<Texture> ZQCaptureHelper::GetLastScreenshotTexture2D() {
-    return capture.Last();
+    return capture->Last();
 }
 
 void ZQCaptureHelper::ReleaseLastScreenshot() {
-    capture.Release();
+    capture->Release();
 }
 
 bool ZQCaptureHelper::SaveLastScreenshot(const std::string& toFileNameFullPath, bool /*isTransparent*/) {
-    return capture.Save(toFileNameFullPath);
+    return capture->Save(toFileNameFullPath);
 }
 
 std::optional<std::string> ZQCaptureHelper::SaveLastScreenshot(bool isTransparent) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/node.h"
+#include "engine/scene/per_run.h"
 #include "shell/capture/screen_capture.h"
 
 /// Takes pictures of what a camera sees, keeps the last one, cuts it down and saves pictures as PNG files.
@@ -47,9 +48,9 @@ public:
 private:
     static Vec2i CaptureSize();
 
-    static inline ScreenCapture capture;
-    static inline bool isCapFullScreen = true;
-    static inline Vec2 capSize{0};
+    static inline PerRun<ScreenCapture> capture;
+    static inline PerRun<bool> isCapFullScreen = true;
+    static inline PerRun<Vec2> capSize = Vec2(0);
 };
 
 /// The layers that a capture shows, given a culling mask of the kind that the capture functions take.

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/plain_assets.h"
 #include "engine/core/text.h"
+#include "engine/scene/per_run.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ std::vector<const CommonTemplate*> CommonTemplate::Lis(const Keys& keys) {
 }
 
 const std::map<std::string, CommonTemplate>& CommonTemplate::Dic() {
-    static const std::map<std::string, CommonTemplate> records = LoadRecords();
+    // The package is the run's.
+    static PerRun<std::map<std::string, CommonTemplate>> records(LoadRecords);
     return records;
 }

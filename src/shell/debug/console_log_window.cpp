@@ -34,13 +34,13 @@ void ConsoleLogWindow::OnStart() {
 
 void ConsoleLogWindow::Record(const LogEntry& entry) {
     if (entry.level == LogLevel::Error || entry.level == LogLevel::Exception) SetVisible(true);
-    if (m_logEntries.size() >= MAX_PENDING) {
-        m_logEntries.erase(m_logEntries.begin());
-        m_logTypeEntries.erase(m_logTypeEntries.begin());
+    if (m_logEntries->size() >= MAX_PENDING) {
+        m_logEntries->erase(m_logEntries->begin());
+        m_logTypeEntries->erase(m_logTypeEntries->begin());
     }
     // The engine's log keeps no stack traces.
-    m_logTypeEntries.push_back(entry.level);
-    m_logEntries.push_back(fmt::format(ENTRY, entry.text, ""));
+    m_logTypeEntries->push_back(entry.level);
+    m_logEntries->push_back(fmt::format(ENTRY, entry.text, ""));
 }
 
 void ConsoleLogWindow::SetVisible(bool isVisible) {
@@ -65,14 +65,14 @@ Routine ConsoleLogWindow::SetVisibleCo(bool isVisible) {
 
 Routine ConsoleLogWindow::AddLogToWindow() {
     while (true) {
-        while (m_logEntries.empty()) co_await NextFrame();
-        for (size_t i = 0; i < m_logEntries.size(); ++i) {
+        while (m_logEntries->empty()) co_await NextFrame();
+        for (size_t i = 0; i < m_logEntries->size(); ++i) {
             CreateText();
             if (currentLogText)
-                currentLogText->text = GetFormatLog(m_logTypeEntries[i], m_logEntries[i]) + currentLogText->text;
+                currentLogText->text = GetFormatLog((*m_logTypeEntries)[i], (*m_logEntries)[i]) + currentLogText->text;
         }
-        m_logEntries.clear();
-        m_logTypeEntries.clear();
+        m_logEntries->clear();
+        m_logTypeEntries->clear();
         co_await EndOfFrame();
     }
 }

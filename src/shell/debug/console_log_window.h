@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/logs.h"
+#include "engine/scene/per_run.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -23,8 +24,8 @@ public:
     /// What waits while the panel is hidden; the oldest entries go first.
     static constexpr size_t MAX_PENDING = 2000;
 
-    static inline std::vector<std::string> m_logEntries;
-    static inline std::vector<LogLevel> m_logTypeEntries;
+    static inline PerRun<std::vector<std::string>> m_logEntries;
+    static inline PerRun<std::vector<LogLevel>> m_logTypeEntries;
 
 private:
     void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/logs.h"
 #include "engine/scene/component.h"
+#include "engine/scene/per_run.h"
 #include "engine/ui/immediate.h"
 
 namespace EngineToolBag::WhoIsYourDaddy {
@@ -59,7 +60,7 @@ public:
 
 private:
     static inline Ref<Daddy> instance;
-    static inline bool instantiated = false;
+    static inline PerRun<bool> instantiated = false;
     static inline std::vector<DaddyCommandAttribute> _attributes;
 
     void OnCreate() override;

@@ -30,18 +30,18 @@ Routine LoadingSceneScript::Run() {
     group->alpha = 0;
     co_await Fade(1);
 
-    if (!CurrentSceneName.empty()) scenes::Unload(CurrentSceneName);
+    if (!CurrentSceneName->empty()) scenes::Unload(*CurrentSceneName);
     DoGarbageCollection();
     co_await Seconds(LoadingWait);
     co_await NextFrame();
 
-    targetLoad = scenes::LoadAsync(TargetSceneName);
+    targetLoad = scenes::LoadAsync(*TargetSceneName);
     while (targetLoad && !targetLoad->isDone) co_await NextFrame();
     // The next load may begin once the target is up.
     IsLoading = false;
 
     co_await Fade(0);
-    scenes::Unload(LoadingSceneName);
+    scenes::Unload(*LoadingSceneName);
     co_await NextFrame();
     Owner().Destroy();
 }

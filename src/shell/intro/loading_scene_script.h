@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/per_run.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
@@ -14,11 +15,11 @@ public:
     /// Ignored while a load is under way.
     static void Load(const std::string& sceneName, const std::string& loadingSceneName, float loadingWait);
 
-    static inline std::string TargetSceneName;
-    static inline std::string CurrentSceneName;
-    static inline std::string LoadingSceneName;
-    static inline float LoadingWait = 0;
-    static inline bool IsLoading = false;
+    static inline PerRun<std::string> TargetSceneName;
+    static inline PerRun<std::string> CurrentSceneName;
+    static inline PerRun<std::string> LoadingSceneName;
+    static inline PerRun<float> LoadingWait = 0.0f;
+    static inline PerRun<bool> IsLoading = false;
 
 protected:
     virtual void DoGarbageCollection();

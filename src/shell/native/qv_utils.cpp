@@ -5,15 +5,16 @@
 
 #include "engine/core/logs.h"
 #include "engine/core/prefs.h"
+#include "engine/scene/per_run.h"
 #include "shell/native/click_throttle.h"
 #include "shell/native/host_functions.h"
 #include "world/save/keys.h"
 
 namespace {
 
-std::set<std::string> unlockedKeys;
-std::string lastVideoKey;
-ClickThrottle clicks;
+PerRun<std::set<std::string>> unlockedKeys;
+PerRun<std::string> lastVideoKey;
+PerRun<ClickThrottle> clicks;
 
 }  // namespace
 
@@ -65,25 +66,25 @@ bool QVUtils::IsGetFreeRewardVideoReady(bool removeGetFreeByAdsRemoved, std::str
 }
 
 void QVUtils::PlayGetFreeRewardVideo(const std::string& getFreeLockKey, bool removeThisGetFreeUnlocked) {
-    lastVideoKey = getFreeLockKey;
+    lastVideoKey = std::string(getFreeLockKey);
     if (removeThisGetFreeUnlocked) SetGetFreeUnlocked(getFreeLockKey, false);
     CallAction_Void(ACTION_VOID_ADCOLONY_PLAY_VIDEO, getFreeLockKey);
 }
 
 bool QVUtils::IsGetFreeUnlocked(const std::string& getFreeLockKey) {
-    return unlockedKeys.contains(getFreeLockKey);
+    return unlockedKeys->contains(getFreeLockKey);
 }
 
 void QVUtils::SetGetFreeUnlocked(const std::string& getFreeLockKey, bool value) {
     if (value) {
-        unlockedKeys.insert(getFreeLockKey);
+        unlockedKeys->insert(getFreeLockKey);
     } else {
-        unlockedKeys.erase(getFreeLockKey);
+        unlockedKeys->erase(getFreeLockKey);
     }
 }
 
 void QVUtils::ClearGetFreeUnlocked() {
-    unlockedKeys.clear();
+    unlockedKeys->clear();
 }
 
 const std::string& QVUtils::GetLastRewardVideoLockKey() {
@@ -91,5 +92,5 @@ const std::string& QVUtils::GetLastRewardVideoLockKey() {
 }
 
 bool QVUtils::CanClick(const std::string& key, float seconds) {
-    return clicks.CanClick(key, seconds);
+    return clicks->CanClick(key, seconds);
 }

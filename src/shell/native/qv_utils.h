@@ -8,6 +8,7 @@
 #include "engine/core/logs.h"
 #include "engine/core/math.h"
 #include "engine/core/value.h"
+#include "engine/scene/per_run.h"
 #include "foundation/scene/engine_helper.h"
 #include "host/native_action.h"
 #include "shell/capture/zq_capture_helper.h"
@@ -287,9 +288,9 @@ public:
     static constexpr int BRIDGE_VERSION = 2;
 
 private:
-    static inline OnActionCallbackDelegate last_callback_delegate;
-    static inline ScreenCapture capture;
-    static inline AppendWatermarkInfo s_watermarkInfo;
+    static inline PerRun<OnActionCallbackDelegate> last_callback_delegate;
+    static inline PerRun<ScreenCapture> capture;
+    static inline PerRun<AppendWatermarkInfo> s_watermarkInfo;
     static inline Names s_filePaths;
 };
 

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/text.h"
+#include "engine/scene/per_run.h"
 #include "promotion/promote_manager.h"
 #include "shell/native/native_params.h"
 #include "shell/native/qv_utils.h"
@@ -246,14 +247,14 @@ void QVUtils::RequestCameraPermission() {
 // The application and its store
 
 const std::string& QVUtils::GetChannelName() {
-    static std::optional<std::string> name;
+    static PerRun<std::optional<std::string>> name;
     AskOnce(ACTION_RETSTR_GET_YUVEX_CHANNEL_NAME, name);
-    if (name == "") name = "unknown";
-    return name ? *name : NO_ANSWER;
+    if (*name == "") name = "unknown";
+    return *name ? **name : NO_ANSWER;
 }
 
 const std::string& QVUtils::GetPlatformStoreName() {
-    static std::optional<std::string> name;
+    static PerRun<std::optional<std::string>> name;
     return AskOnce(ACTION_RETSTR_GET_PLATFORM_STORE_NAME, name);
 }
 
@@ -311,7 +312,7 @@ void QVUtils::GameCenterSubmitAchievement(float percent, std::string_view achiev
 // The device
 
 const std::string& QVUtils::GetDeviceType() {
-    static std::optional<std::string> type;
+    static PerRun<std::optional<std::string>> type;
     return AskOnce(ACTION_RETSTR_GET_DEVICE_TYPE, type);
 }
 

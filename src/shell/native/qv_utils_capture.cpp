@@ -31,27 +31,27 @@ std::shared_ptr<Texture> QVUtils::CaptureScreen(bool isTransparent, int cullingM
 }
 
 std::shared_ptr<Texture> QVUtils::CaptureScreen(Camera& camera, bool isTransparent, int cullingMask) {
-    return capture.Capture(camera, {screen::Width(), screen::Height()}, isTransparent, CullingMask(cullingMask));
+    return capture->Capture(camera, {screen::Width(), screen::Height()}, isTransparent, CullingMask(cullingMask));
 }
 
 std::shared_ptr<Texture> QVUtils::ClipCaptureScreenTexture(int x, int y, int w, int h, bool isTransparent) {
-    return capture.Clip(x, y, w, h, isTransparent);
+    return capture->Clip(x, y, w, h, isTransparent);
 }
 
 std::shared_ptr<Texture> QVUtils::CaptureScreenFromFile(const std::string& fullPath) {
-    return capture.FromFile(fullPath, ZQCaptureHelper::FILE_PATIENCE);
+    return capture->FromFile(fullPath, ZQCaptureHelper::FILE_PATIENCE);
 }
 
 std::shared_ptr<Texture> QVUtils::GetLastScreenshotTexture2D() {
-    return capture.Last();
+    return capture->Last();
 }
 
 void QVUtils::ReleaseLastScreenshot() {
-    capture.Release();
+    capture->Release();
 }
 
 bool QVUtils::SaveLastScreenshot(const std::string& toFileNameFullPath, bool /*isTransparent*/) {
-    return capture.Save(toFileNameFullPath);
+    return capture->Save(toFileNameFullPath);
 }
 
 std::optional<std::string> QVUtils::SaveLastScreenshot(bool isTransparent) {
@@ -81,7 +81,7 @@ std::optional<Path> QVUtils::SaveTextureToSystemAlbum(const Texture& texture, st
 }
 
 std::optional<Path> QVUtils::SaveLastScreenshotToSystemAlbum(std::string_view folderName) {
-    return HostAlbum().Save(folderName, ".png", [](const Path& file) { return capture.Save(file); });
+    return HostAlbum().Save(folderName, ".png", [](const Path& file) { return capture->Save(file); });
 }
 
 std::optional<Path> QVUtils::SaveGifToSystemAlbum(const std::string& path) {
@@ -100,7 +100,7 @@ void QVUtils::AppendWatermarkTemplate(Node& watermarkTemplate, EventAppendWaterm
     Camera* camera = Camera::Main();
     // A request still waiting holds the depth that the camera had before any.
     const bool wasWaiting = std::exchange(request.NeedAppendWatermark, false);
-    if (!capture.HasCameraPicture()) {
+    if (!capture->HasCameraPicture()) {
         logs::Error(ScreenCapture::NO_CAPTURE);
         if (wasWaiting && camera) camera->depth = request.UICameraDepth;
         request = {.WaitTime = 0};
@@ -126,11 +126,11 @@ void QVUtils::LateUpdateAppendWatermark() {
     }
     request.NeedAppendWatermark = false;
     if (Camera* camera = Camera::Main()) {
-        capture.Retake(*camera);
+        capture->Retake(*camera);
         camera->depth = request.UICameraDepth;
     }
     if (request.CurWatermarkTemp) request.CurWatermarkTemp->SetActive(false);
-    if (const EventAppendWatermarkOver done = request.OnAppendWatermarkOver) done(capture.Last());
+    if (const EventAppendWatermarkOver done = request.OnAppendWatermarkOver) done(capture->Last());
 }
 
 Node* QVUtils::GetWatermarkTemplateTexture(Node* watermarkTemplate) {

@@ -48,7 +48,7 @@ void QVUtils::Native_Callback(const std::string& param) {
         host_messages::Broadcast(message->value);
     } else if (!HandleActionCallback(message->tag, message->value, message->action)) {
         // A copy, because the callback may open the next dialog.
-        if (const OnActionCallbackDelegate callback = last_callback_delegate) callback(message->tag, message->value);
+        if (const OnActionCallbackDelegate callback = *last_callback_delegate) callback(message->tag, message->value);
     }
 }
 

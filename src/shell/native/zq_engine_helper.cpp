@@ -11,6 +11,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
+#include "engine/scene/per_run.h"
 #include "foundation/files/file_helper.h"
 #include "shell/native/click_throttle.h"
 
@@ -21,7 +22,8 @@ constexpr float DP_PER_INCH = 160;
 constexpr Color HIT_LINE = {1, 0, 0, 1};
 constexpr std::string_view META = ".meta";
 
-ClickThrottle clicks;
+/// Its times are the run's real time.
+PerRun<ClickThrottle> clicks;
 
 /// The characters from `from` up to `to`, as far as the text reaches.
 std::string_view Between(std::string_view str, size_t from, size_t to) {
@@ -122,7 +124,7 @@ int ZQEngineHelper::RandomInt(int count) {
 }
 
 bool ZQEngineHelper::CanClick(const std::string& key, float t) {
-    return clicks.CanClick(key, t);
+    return clicks->CanClick(key, t);
 }
 
 Vec2 ZQEngineHelper::ParsePositionString(std::string_view str) {

@@ -2,11 +2,13 @@
 
 #include "engine/core/files.h"
 #include "engine/core/folders.h"
+#include "engine/scene/per_run.h"
 
 namespace YUVEX {
 
 const std::string& GameResourceManager::ResRoot() {
-    static const std::string root = folders::Data().string() + "/AssetBundle/";
+    // The data folder is the run's.
+    static PerRun<std::string> root([] { return folders::Data().string() + "/AssetBundle/"; });
     return root;
 }
 

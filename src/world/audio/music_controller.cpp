@@ -15,8 +15,8 @@ void MusicController::Describe(Type<MusicController>& type) {
         .Field("introMusic", &MusicController::introMusic)
         .Field("basketball", &MusicController::basketball)
         .Field("jumper", &MusicController::jumper)
-        .Watch("track", [](const MusicController&) { return track; })
-        .Watch("targetTrack", [](const MusicController&) { return targetTrack; })
+        .Watch("track", [](const MusicController&) { return *track; })
+        .Watch("targetTrack", [](const MusicController&) { return *targetTrack; })
         .Watch("fade", &MusicController::fade)
         // The scene's other components may ask for music as they start.
         .Order(-1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/per_run.h"
 #include "world/audio/main_game_music.h"
 
 /// `Mask` and `Drawing` have no music of their own.
@@ -12,8 +13,8 @@ class MusicController : public Component {
 public:
     static inline Ref<MusicController> instance;
     /// What `sourceMusic` plays, and what has been asked for. Both are `None` while the home's music plays.
-    static inline Track track = Track::None;
-    static inline Track targetTrack = Track::None;
+    static inline PerRun<Track> track = Track::None;
+    static inline PerRun<Track> targetTrack = Track::None;
 
     static void Describe(Type<MusicController>& type);
 

@@ -17,14 +17,14 @@ void CanvasHelper::Describe(Type<CanvasHelper>& type) {
 
 void CanvasHelper::OnCreate() {
     helpers.emplace_back(this);
-    if (lastResolution != Vec2(0)) return;
+    if (*lastResolution != Vec2(0)) return;
     lastOrientation = screen::Orientation();
     lastResolution = screen::Size();
     lastSafeArea = screen::SafeArea();
 }
 
 void CanvasHelper::OnStart() {
-    if (lastResolution == lastSafeArea.Size() && SafeArea::IsNotchScreen()) notchBySafeArea = false;
+    if (*lastResolution == lastSafeArea->Size() && SafeArea::IsNotchScreen()) notchBySafeArea = false;
     ApplySafeArea();
 }
 
@@ -34,9 +34,9 @@ void CanvasHelper::OnDestroy() {
 
 void CanvasHelper::OnFrame() {
     if (helpers.front() != this) return;
-    if (screen::Size() != lastResolution) ResolutionChanged();
-    if (screen::Orientation() != lastOrientation) OrientationChanged();
-    if (screen::SafeArea() != lastSafeArea) SafeAreaChanged();
+    if (screen::Size() != *lastResolution) ResolutionChanged();
+    if (screen::Orientation() != *lastOrientation) OrientationChanged();
+    if (screen::SafeArea() != *lastSafeArea) SafeAreaChanged();
 }
 
 void CanvasHelper::ApplySafeArea() {
@@ -57,7 +57,7 @@ void CanvasHelper::OrientationChanged() {
 
 void CanvasHelper::ResolutionChanged() {
     lastResolution = screen::Size();
-    isLandscape = lastResolution.x > lastResolution.y;
+    isLandscape = lastResolution->x > lastResolution->y;
     onResolutionChange.Fire();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/component.h"
+#include "engine/scene/per_run.h"
 
 class UiRect;
 
@@ -33,10 +34,10 @@ private:
     static void SafeAreaChanged();
 
     static inline std::vector<Ref<CanvasHelper>> helpers;
-    static inline bool isLandscape = false;
-    static inline ScreenOrientation lastOrientation = ScreenOrientation::Portrait;
-    static inline Vec2 lastResolution{0};
-    static inline Rect lastSafeArea;
+    static inline PerRun<bool> isLandscape = false;
+    static inline PerRun<ScreenOrientation> lastOrientation = ScreenOrientation::Portrait;
+    static inline PerRun<Vec2> lastResolution = Vec2(0);
+    static inline PerRun<Rect> lastSafeArea;
 
     Ref<UiRect> safeAreaTransform;
     /// While off, fixed margins at the sides stand in for what the system reports.

@@ -7,6 +7,7 @@
 #include "engine/core/rng.h"
 #include "engine/core/text.h"
 #include "engine/core/wallclock.h"
+#include "engine/scene/per_run.h"
 #include "world/save/keys.h"
 #include "world/save/save_file.h"
 
@@ -27,12 +28,13 @@ struct Store {
     bool cleared = false;
 };
 
-Store store;
+/// What was read and changed: the data folder's, which is the run's.
+PerRun<Store> store;
 
 const std::string* Find(std::string_view key) {
-    if (!store.initialized) SavedData::Init();
-    const auto place = store.places.find(key);
-    return place == store.places.end() ? nullptr : &store.pairs[place->second].v;
+    if (!store->initialized) SavedData::Init();
+    const auto place = store->places.find(key);
+    return place == store->places.end() ? nullptr : &store->pairs[place->second].v;
 }
 
 std::string NewPlayerId() {
@@ -78,11 +80,11 @@ void SavedData::SetDouble(std::string_view key, double value) {
 
 void SavedData::SetString(std::string_view key, std::string_view value) {
     if (!Find(key)) {
-        store.places.emplace(key, store.pairs.size());
-        store.pairs.push_back({std::string(key), ""});
+        store->places.emplace(key, store->pairs.size());
+        store->pairs.push_back({std::string(key), ""});
     }
-    store.pairs[store.places.find(key)->second].v = value;
-    if (!std::exchange(store.hasModifications, true)) store.timeSinceFirstModification = 0;
+    store->pairs[store->places.find(key)->second].v = value;
+    if (!std::exchange(store->hasModifications, true)) store->timeSinceFirstModification = 0;
 }
 
 void SavedData::SetJSON(std::string_view key, std::string_view json) {
@@ -90,44 +92,44 @@ void SavedData::SetJSON(std::string_view key, std::string_view json) {
 }
 
 bool SavedData::IsLoaded() {
-    return store.initialized;
+    return store->initialized;
 }
 
 void SavedData::Init() {
     store = {.initialized = true};
     if (save_file::Exists()) {
         for (const auto& [key, value] : save_file::Read()) SetString(key, value);
-        store.playerId = GetString(keys::PLAYER_ID);
-        store.sessionNum = std::min(GetInt(keys::SESSION_NUM), INT32_MAX - 1) + 1;
-        store.totalPlayTime = GetInt(keys::TOTAL_PLAY_TIME);
-        store.firstLaunchTimestamp = GetDouble(keys::FIRST_LAUNCH_TIMESTAMP);
+        store->playerId = GetString(keys::PLAYER_ID);
+        store->sessionNum = std::min(GetInt(keys::SESSION_NUM), INT32_MAX - 1) + 1;
+        store->totalPlayTime = GetInt(keys::TOTAL_PLAY_TIME);
+        store->firstLaunchTimestamp = GetDouble(keys::FIRST_LAUNCH_TIMESTAMP);
     } else {
-        store.playerId = NewPlayerId();
-        store.firstLaunchTimestamp = wallclock::Now();
+        store->playerId = NewPlayerId();
+        store->firstLaunchTimestamp = wallclock::Now();
     }
     Save();
 }
 
 void SavedData::Update() {
-    store.totalPlayTime += frame::Delta();
-    if (!store.hasModifications) return;
-    store.timeSinceFirstModification += frame::Delta();
-    if (store.timeSinceFirstModification >= AUTOSAVE_TIMEOUT) Save();
+    store->totalPlayTime += frame::Delta();
+    if (!store->hasModifications) return;
+    store->timeSinceFirstModification += frame::Delta();
+    if (store->timeSinceFirstModification >= AUTOSAVE_TIMEOUT) Save();
 }
 
 void SavedData::Save() {
     // A store that was never read has nothing to add to the file.
-    if (!store.initialized || store.cleared) return;
-    SetString(keys::PLAYER_ID, store.playerId);
-    SetInt(keys::SESSION_NUM, store.sessionNum);
-    SetInt(keys::TOTAL_PLAY_TIME, static_cast<int>(std::lrint(store.totalPlayTime)));
-    SetDouble(keys::FIRST_LAUNCH_TIMESTAMP, store.firstLaunchTimestamp);
+    if (!store->initialized || store->cleared) return;
+    SetString(keys::PLAYER_ID, store->playerId);
+    SetInt(keys::SESSION_NUM, store->sessionNum);
+    SetInt(keys::TOTAL_PLAY_TIME, static_cast<int>(std::lrint(store->totalPlayTime)));
+    SetDouble(keys::FIRST_LAUNCH_TIMESTAMP, store->firstLaunchTimestamp);
     try {
-        save_file::Write(store.pairs);
-        store.hasModifications = false;
+        save_file::Write(store->pairs);
+        store->hasModifications = false;
     } catch (const std::system_error& error) {
         // The file on disk stays as it was; the next try comes one autosave later, not every frame.
-        store.timeSinceFirstModification = 0;
+        store->timeSinceFirstModification = 0;
         logs::Error("SavedData::Save: {}", error.what());
     }
 }

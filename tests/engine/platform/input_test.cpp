@@ -5,6 +5,10 @@
 #include <optional>
 
 #include "engine/core/names.h"
+#include "support/engine_test.h"
+
+/// The engine's shutdown lets go of whatever fingers a test left down.
+class Input : public EngineTest {};
 
 namespace {
 
@@ -18,7 +22,7 @@ std::string NextTouches() {
     return text;
 }
 
-TEST(Input, APressShorterThanAFrameIsSeenWhereItHappened) {
+TEST_F(Input, APressShorterThanAFrameIsSeenWhereItHappened) {
     input::Push(InputEvent::Press({10, 20}));
     input::Push(InputEvent::Move({15, 20}));
     input::Push(InputEvent::Release({18, 24}));
@@ -37,7 +41,7 @@ TEST(Input, APressShorterThanAFrameIsSeenWhereItHappened) {
     EXPECT_EQ(input::PointerPosition(), Vec2(300, 300));
 }
 
-TEST(Input, ASecondFingerNeverMovesThePointer) {
+TEST_F(Input, ASecondFingerNeverMovesThePointer) {
     input::Push(InputEvent::Press({1, 1}, 1));
     input::Push(InputEvent::Press({2, 2}, 2));
     EXPECT_EQ(NextTouches(), "1:Began 2:Began");
@@ -47,7 +51,7 @@ TEST(Input, ASecondFingerNeverMovesThePointer) {
     EXPECT_EQ(input::PointerPosition(), Vec2(1, 1));
 }
 
-TEST(Input, WithoutMultiTouchAPalmBesideTheFingerIsIgnoredUntilItLifts) {
+TEST_F(Input, WithoutMultiTouchAPalmBesideTheFingerIsIgnoredUntilItLifts) {
     input::SetMultiTouch(false);
     input::Push(InputEvent::Press({1, 1}, 1));
     input::Push(InputEvent::Press({2, 2}, 2));
@@ -60,7 +64,7 @@ TEST(Input, WithoutMultiTouchAPalmBesideTheFingerIsIgnoredUntilItLifts) {
     EXPECT_EQ(NextTouches(), "3:Began");
 }
 
-TEST(Input, LostFocusEndsTouchesButIsNoKeyRelease) {
+TEST_F(Input, LostFocusEndsTouchesButIsNoKeyRelease) {
     input::Push(InputEvent::Press({1, 1}));
     input::Push(InputEvent::KeyDown(Key::Menu));
     input::Push(InputEvent::FocusLost());
@@ -69,7 +73,7 @@ TEST(Input, LostFocusEndsTouchesButIsNoKeyRelease) {
     EXPECT_FALSE(input::KeyHeld(Key::Menu) || input::KeyReleased(Key::Menu));
 }
 
-TEST(Input, TypingKeepsItsOrderAndARepeatIsNoNewPress) {
+TEST_F(Input, TypingKeepsItsOrderAndARepeatIsNoNewPress) {
     input::Push(InputEvent::Text("a"));
     input::Push(InputEvent::Text("b"));
     input::Push(InputEvent::KeyDown(Key::Backspace));
@@ -88,7 +92,7 @@ TEST(Input, TypingKeepsItsOrderAndARepeatIsNoNewPress) {
     EXPECT_EQ(presses, 1);
 }
 
-TEST(Input, WhatBeganUnderACaptureNeverReachesTheGame) {
+TEST_F(Input, WhatBeganUnderACaptureNeverReachesTheGame) {
     input::Push(InputEvent::Press({1, 1}, 1));
     EXPECT_EQ(NextTouches(), "1:Began");
 

@@ -53,7 +53,11 @@ struct PhaseWitness : Witness {
 
 class LifeCycle : public EngineTest {
 protected:
-    LifeCycle() { RegisterComponents<Witness, EarlyWitness>(); }
+    LifeCycle() {
+        RegisterComponents<Witness, EarlyWitness>();
+        // What the last test's shutdown told.
+        heard.clear();
+    }
     static Witness& Add(const char* name, Node* parent = nullptr) { return Node::Create(name, parent).Add<Witness>(); }
 };
 
