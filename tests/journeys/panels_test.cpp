@@ -600,6 +600,18 @@ protected:
         return panel;
     }
 
+    /// Starts with `claimed` days claimed, the last of them on a day long past.
+    void StartOnTheDayAfter(int claimed) {
+        EarlierRun([&] {
+            player.HostAnswer(1402, "english");
+            player.UntilScene("Game");
+            prefs::SetInt("bonus_key", claimed);
+            prefs::SetString("bonus_claim_date", "2000-1-1");
+            player.Wait(1);
+        });
+        Start();
+    }
+
     void Decline() {
         UntilOffered();
         player.Tap("Thanks");
@@ -702,14 +714,7 @@ TEST_F(DailyBonus, OneVideoPaysOnceHoweverOftenTheHostSaysItClosed) {
 }
 
 TEST_F(DailyBonus, ADayVideoThatEndsAfterTheFifthDayFindsNothingLeftAndThePanelStillCloses) {
-    EarlierRun([&] {
-        player.HostAnswer(1402, "english");
-        player.UntilScene("Game");
-        prefs::SetInt("bonus_key", 3);
-        prefs::SetString("bonus_claim_date", "2000-1-1");
-        player.Wait(1);
-    });
-    Start();
+    StartOnTheDayAfter(3);
     ASSERT_NE(Open(), nullptr);
     player.Tap("Day5");
     player.Wait(1.2);
@@ -724,14 +729,7 @@ TEST_F(DailyBonus, ADayVideoThatEndsAfterTheFifthDayFindsNothingLeftAndThePanelS
 }
 
 TEST_F(DailyBonus, EveryBoxVideoOpensTheNextBoxGift) {
-    EarlierRun([&] {
-        player.HostAnswer(1402, "english");
-        player.UntilScene("Game");
-        prefs::SetInt("bonus_key", 4);
-        prefs::SetString("bonus_claim_date", "2000-1-1");
-        player.Wait(1);
-    });
-    Start();
+    StartOnTheDayAfter(4);
     ASSERT_NE(Open(), nullptr);
     player.Tap("Box");
     player.Wait(5);
