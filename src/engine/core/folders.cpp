@@ -14,6 +14,7 @@ namespace {
 Path dataFolder;
 Path cacheFolder;
 Path packageFolder;
+int lockDescriptor = -1;
 
 Path Tidy(const Path& folder) {
     return (absolute(folder) / "").lexically_normal().parent_path();
@@ -38,11 +39,14 @@ void Create(const Path& folder) {
     if (access(folder.c_str(), W_OK) != 0) ThrowUnwritable(folder, std::strerror(errno));
 }
 
-// The descriptor stays open, and so the lock held, until the process ends.
+// The descriptor stays open, and so the lock held, until the run or the process ends.
 void Lock(const Path& folder) {
     const int descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor < 0) ThrowUnwritable(folder, std::strerror(errno));
-    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        lockDescriptor = descriptor;
+        return;
+    }
     close(descriptor);
     throw std::runtime_error("another copy of the game is using the folder " + folder.string());
 }
@@ -59,6 +63,12 @@ void Open(std::string_view appName, const Path& data) {
 
 void SetPackage(const Path& package) {
     packageFolder = Tidy(package);
+}
+
+void ForgetRun() {
+    if (lockDescriptor >= 0) close(lockDescriptor);
+    lockDescriptor = -1;
+    packageFolder.clear();
 }
 
 const Path& Data() {

@@ -10,6 +10,8 @@ namespace folders {
 void Open(std::string_view appName, const Path& data);
 /// By default the package is the folder "package" beside the program.
 void SetPackage(const Path& package);
+/// For the game loop's shutdown: the data folder's lock is let go, and the package is the default one again.
+void ForgetRun();
 
 /// Saves and preferences.
 const Path& Data();

@@ -83,6 +83,7 @@ void ForgetRun() {
     runOwner.reset();
     isPaused = false;
     app::ForgetRun();
+    folders::ForgetRun();
     frame::ForgetRun();
     wallclock::ForgetRun();
     input::ForgetRun();

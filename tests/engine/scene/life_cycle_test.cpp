@@ -1,3 +1,4 @@
+#include "engine/core/folders.h"
 #include "engine/core/frame.h"
 #include "engine/core/prefs.h"
 #include "engine/scene/game_loop.h"
@@ -154,4 +155,19 @@ TEST_F(LifeCycle, QuittingTellsEveryoneFirstAndKeepsLastPreferences) {
     EXPECT_THAT(Heard(), ElementsAre("a.quit", "b.quit", "a.disable", "b.disable", "a.destroy", "b.destroy"));
     prefs::Load();
     EXPECT_EQ(prefs::GetInt("last"), 7);
+}
+
+TEST_F(LifeCycle, TheNextRunFindsTheDataFolderFreeAndTheShippedPackageAgain) {
+    const Path shipped = folders::Package();
+    const Path own = folder.path / "own";
+    std::filesystem::create_directories(own);
+    std::filesystem::create_symlink(shipped / "resources.zip", own / "resources.zip");
+    const Path data = folder.path / "data";
+
+    game_loop::Shutdown();
+    game_loop::Open({.appName = "test", .dataFolder = data, .packageFolder = own});
+    EXPECT_EQ(folders::Package(), own);
+    game_loop::Shutdown();
+    game_loop::Open({.appName = "test", .dataFolder = data});
+    EXPECT_EQ(folders::Package(), shipped);
 }
