@@ -14,8 +14,9 @@ protected:
     Journey();
     ~Journey() override;
 
-    /// Lets `play` use `player` in a process of its own, on the same data folder, and goes on from that one's wall
-    /// clock. It must come before this process's own game starts. Only files outlive it, not variables.
+    /// Lets `play` use `player` in a fork of this process, on the same data folder, and goes on from that one's wall
+    /// clock. It must come before this process's own game starts, while no other thread runs. Only files outlive it,
+    /// not variables.
     void EarlierRun(const std::function<void()>& play, Ending ending = Ending::Quit);
 
     const Path& DataFolder() const { return player.setup.dataFolder; }

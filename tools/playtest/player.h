@@ -16,8 +16,8 @@ struct HostCall {
 };
 
 /// Plays the real game with no window, on a virtual clock, and acts only as a player, the clock or the host can.
-/// The game starts with the first call that needs it, and there is one game to a process. What cannot be done throws
-/// `PlayError`.
+/// The game starts with the first call that needs it, and there is one game at a time in a process. What cannot be
+/// done throws `PlayError`.
 class Player : public Object {
 public:
     static constexpr double FRAME = 1.0 / 60;
