@@ -23,6 +23,11 @@ const std::shared_ptr<Bundle>& BuiltIn() {
     return builtIn;
 }
 
+void ForgetRun() {
+    builtIn.reset();
+    Bundle::UnloadAll();
+}
+
 std::shared_ptr<Asset> Resolve(const AssetType& type, std::string_view name, Bundle* from) {
     std::shared_ptr<Asset> asset = from ? from->Load(type, name) : nullptr;
     const auto& open = Bundle::AllOpen();

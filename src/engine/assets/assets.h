@@ -9,6 +9,9 @@ namespace assets {
 void OpenBuiltIn();
 void SetBuiltIn(std::shared_ptr<Bundle> bundle);
 const std::shared_ptr<Bundle>& BuiltIn();
+/// For the game loop's shutdown: every bundle is unloaded, the built-in one too, so that the next run finds only the
+/// bundles that it opens itself.
+void ForgetRun();
 
 /// A built-in resource, or none.
 template <class T>

@@ -48,6 +48,10 @@ void Bundle::Unload() {
     std::erase(OpenBundles(), self);
 }
 
+void Bundle::UnloadAll() {
+    for (const std::shared_ptr<Bundle>& bundle : std::exchange(OpenBundles(), {})) bundle->loaded.clear();
+}
+
 std::shared_ptr<Asset> Bundle::Load(const AssetType& type, std::string_view name) {
     auto& ofType = loaded[type.id];
     if (const auto known = ofType.find(name); known != ofType.end()) return known->second;

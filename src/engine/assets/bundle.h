@@ -31,6 +31,8 @@ public:
 
     /// Forgets the bundle and what it has loaded. Assets that are still in use stay usable.
     void Unload();
+    /// Unloads every open bundle.
+    static void UnloadAll();
 
     /// None when the bundle has no such asset of that kind; a damaged one also logs an error.
     template <class T>

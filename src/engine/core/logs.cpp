@@ -46,6 +46,10 @@ bool IsEnabled() {
     return logEnabled;
 }
 
+void ForgetRun() {
+    logEnabled = true;
+}
+
 Event<const LogEntry&>& Written() {
     static Event<const LogEntry&> event;
     return event;

@@ -36,6 +36,8 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 /// While the log is off, only exceptions get through.
 void SetEnabled(bool enabled);
 bool IsEnabled();
+/// For the game loop's shutdown: the log is on again, as at start-up.
+void ForgetRun();
 
 /// Fires on the main thread: at once for its own entries, at the next frame for those of other threads.
 Event<const LogEntry&>& Written();

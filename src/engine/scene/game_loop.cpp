@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/app.h"
 #include "engine/core/folders.h"
@@ -83,8 +84,10 @@ void ForgetRun() {
     runOwner.reset();
     isPaused = false;
     app::ForgetRun();
+    assets::ForgetRun();
     folders::ForgetRun();
     frame::ForgetRun();
+    logs::ForgetRun();
     wallclock::ForgetRun();
     input::ForgetRun();
     ui::ForgetRun();

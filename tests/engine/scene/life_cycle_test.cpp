@@ -1,3 +1,4 @@
+#include "engine/assets/assets.h"
 #include "engine/core/folders.h"
 #include "engine/core/frame.h"
 #include "engine/core/prefs.h"
@@ -157,7 +158,7 @@ TEST_F(LifeCycle, QuittingTellsEveryoneFirstAndKeepsLastPreferences) {
     EXPECT_EQ(prefs::GetInt("last"), 7);
 }
 
-TEST_F(LifeCycle, TheNextRunFindsTheDataFolderFreeAndTheShippedPackageAgain) {
+TEST_F(LifeCycle, TheNextRunKeepsOnlyTheFilesOfTheLast) {
     const Path shipped = folders::Package();
     const Path own = folder.path / "own";
     std::filesystem::create_directories(own);
@@ -167,7 +168,13 @@ TEST_F(LifeCycle, TheNextRunFindsTheDataFolderFreeAndTheShippedPackageAgain) {
     game_loop::Shutdown();
     game_loop::Open({.appName = "test", .dataFolder = data, .packageFolder = own});
     EXPECT_EQ(folders::Package(), own);
+    UseResources({{"note.txt", "a"}});
+    logs::SetEnabled(false);
     game_loop::Shutdown();
+    EXPECT_THAT(Bundle::AllOpen(), IsEmpty());
+    EXPECT_TRUE(logs::IsEnabled());
+
     game_loop::Open({.appName = "test", .dataFolder = data});
     EXPECT_EQ(folders::Package(), shipped);
+    EXPECT_EQ(Bundle::AllOpen(), std::vector{assets::BuiltIn()});
 }
