@@ -13,7 +13,7 @@ void LocalizeUtil::SetLanuage() {
 }
 
 const std::string& LocalizeUtil::GetLanguage() {
-    if (currentLanguage.empty()) SetLanuage();
+    if (currentLanguage->empty()) SetLanuage();
     return currentLanguage;
 }
 

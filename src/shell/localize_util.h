@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/scene/per_run.h"
+
 namespace ZQLibraryEngineContainerCore::ContainerCoreMain::Runtime::I18N {
 
 /// Names the language of this run, and records it in the settings asset.
@@ -13,7 +15,7 @@ public:
     static bool IsChinese();
 
 private:
-    static inline std::string currentLanguage;
+    static inline PerRun<std::string> currentLanguage;
 };
 
 }  // namespace ZQLibraryEngineContainerCore::ContainerCoreMain::Runtime::I18N

@@ -1,5 +1,6 @@
 #include "resources/store/local_game_state_info.h"
 
+#include "engine/scene/per_run.h"
 #include "foundation/files/json_file.h"
 
 namespace MainApp {
@@ -9,10 +10,11 @@ void LocalGameStateInfo::Describe(Type<LocalGameStateInfo>& type) {
 }
 
 const LocalGameStateInfo& LocalGameStateInfo::Load() {
-    static const auto info =
-        JsonFileReader::ReadFromFile<LocalGameStateInfo>(folders::Data() / "localgamestateinfo.json")
+    static const PerRun<LocalGameStateInfo> info([] {
+        return JsonFileReader::ReadFromFile<LocalGameStateInfo>(folders::Data() / "localgamestateinfo.json")
             .value_or(LocalGameStateInfo());
-    return info;
+    });
+    return info.Get();
 }
 
 std::vector<std::string> LocalGameStateInfo::GetGameList() const {

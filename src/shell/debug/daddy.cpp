@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/wallclock.h"
 #include "engine/platform/input.h"
+#include "engine/scene/per_run.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 
@@ -29,8 +30,9 @@ struct MarkedCommand {
     void (*method)();
 };
 
+/// Marked again as the game registers its types, at the start of each run.
 std::vector<MarkedCommand>& Marked() {
-    static std::vector<MarkedCommand> marked;
+    static PerRun<std::vector<MarkedCommand>> marked;
     return marked;
 }
 
