@@ -8,6 +8,7 @@
 #include "foundation/json/json_object.h"
 #include "promotion/g.h"
 #include "promotion/promotion_test.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -134,9 +135,9 @@ TEST_F(Reports, WithNoServerTheQueueWaitsAndIsStoredOnceForEachChange) {
 TEST(ReportZones, TheOffsetIsGivenInWholeHours) {
     const std::pair<const char*, const char*> zones[] = {
         {"UTC", "+00:00"}, {"EST5", "-05:00"}, {"AEST-10", "+10:00"}, {"IST-5:30", "+05:00"}, {"NST3:30", "-03:00"}};
+    ScopedVariable timeZone("TZ", "UTC");
     for (const auto& [zone, text] : zones) {
-        setenv("TZ", zone, 1);
-        tzset();
+        timeZone.Set(zone);
         EXPECT_EQ(PromoteManager::LocalTimeZone(1.7e9), text) << zone;
     }
 }

@@ -4,6 +4,7 @@
 #include "resources/downloads/asset_bundle_downloader.h"
 #include "resources/downloads/extend_res_manager.h"
 #include "resources/store_fixture.h"
+#include "support/environment.h"
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -71,8 +72,7 @@ TEST_F(Download, AWholeFileReplacesTheOldOneWithOrWithoutALength) {
 }
 
 TEST_F(Download, ACutConnectionKeepsTheGoodFileAndResumesByRange) {
-    setenv("TZ", "EAST-2", 1);
-    tzset();
+    const ScopedVariable timeZone("TZ", "EAST-2");
     files::Write(target / "file", "good");
     server.Serve("/file", {.body = content, .cutAfter = CUT});
     EXPECT_EQ(Fetch(), "UnmatchedLength");

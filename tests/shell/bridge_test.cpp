@@ -8,6 +8,7 @@
 #include "shell/native/qv_channel_utils.h"
 #include "shell/qv_sound_2d.h"
 #include "shell/shell_test.h"
+#include "support/environment.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -209,7 +210,7 @@ TEST_F(Bridge, AVideoIsOfferedWhenReadyOrWhenTheChannelForcesIt) {
 }
 
 TEST_F(Bridge, TheDevicesLanguageServesWhenTheChannelNamesNone) {
-    setenv("LANG", "zh_TW.UTF-8", true);
+    const ScopedVariable language("LANG", "zh_TW.UTF-8");
     EXPECT_EQ(QVChannelUtils::CallAction_RetStr(1402), "chinese");
     host::SetAnswer(1402, "English");
     EXPECT_EQ(QVChannelUtils::GetLanguageByChannel(), SystemLanguage::Chinese);
